@@ -1,0 +1,223 @@
+#include "mainapplication.h"
+
+#include "buildinfo.h"
+#include "common.h"
+#include "database.h"
+#include "parameters.h"
+#include "platformconfig.h"
+#include "unixsignalnotifier.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include <csignal>
+
+MainApplication::MainApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    installSignalHandler();
+    setApplicationName(QStringLiteral("zcu_gui"));
+    setOrganizationName(QStringLiteral("Velmora"));
+    setApplicationVersion(QStringLiteral(ZCU_VERSION));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    setQuitOnLastWindowClosed(false);
+    checkDir();
+    qWarning("*** Run application! ***");
+    setStyleApplication();
+    setFontsApplication();
+    setRevision();
+    connect(this, &QCoreApplication::aboutToQuit, this, &MainApplication::quitApplication);
+}
+
+MainApplication::~MainApplication()
+{
+    qDebug().noquote() << QStringLiteral("~%1").arg(QLatin1String(metaObject()->className()));
+}
+
+MainApplication *MainApplication::getInstance()
+{
+    return static_cast<MainApplication *>(QCoreApplication::instance());
+}
+
+void MainApplication::installSignalHandler()
+{
+    m_signalNotifier = new UnixSignalNotifier(this);
+    connect(m_signalNotifier, &UnixSignalNotifier::signalReceived, this, [](int signalNumber) {
+        if (signalNumber != SIGINT && signalNumber != SIGTERM)
+            return;
+        qWarning("SIGINT");
+        QCoreApplication::quit();
+    });
+}
+
+void MainApplication::checkDir()
+{
+    m_applicationDir = applicationDirPath();
+    m_resourcesPath = m_applicationDir + QStringLiteral("/resources");
+    QDir::setCurrent(m_applicationDir);
+    m_externalPath = PlatformConfig::instance().externalPath();
+}
+
+void MainApplication::setStyleApplication()
+{
+    QFile file(QStringLiteral(":/styles/main"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray sheet = file.readAll();
+    const int nul = sheet.indexOf('\0');
+    if (nul >= 0)
+        sheet.truncate(nul);
+    setStyleSheet(QString::fromUtf8(sheet).arg(20).arg(16).arg(24));
+}
+
+void MainApplication::setFontsApplication()
+{
+    QFontDatabase::addApplicationFont(m_applicationDir + QStringLiteral("/fonts/OpenSansCondensed-Bold.ttf"));
+}
+
+void MainApplication::setRevision()
+{
+    m_revision = revisionNumber(QStringLiteral(ZCU_SOURCE_REVISION));
+    qDebug().noquote() << QStringLiteral("Revision %1").arg(m_revision, 8, 16, QLatin1Char('0'));
+}
+
+quint32 MainApplication::revisionNumber(const QString &revision)
+{
+    const QByteArray digits = revision.toUpper().toLatin1().left(8);
+    quint32 number = 0;
+    for (const char digit : digits)
+        number = (number << 4) | Common::asciiToHex(static_cast<unsigned char>(digit));
+    return number;
+}
+
+void MainApplication::init()
+{
+    m_translator = new QTranslator(this);
+    connectDatabase();
+    initParameters();
+    installEventFilter(this);
+}
+
+void MainApplication::connectDatabase()
+{
+    Database::initialization();
+}
+
+void MainApplication::initParameters()
+{
+    m_parameters = new Parameters(this);
+    connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
+}
+
+float MainApplication::getValue(quint16 id) const
+{
+    return m_parameters ? m_parameters->get(id) : 0.0f;
+}
+
+unsigned MainApplication::getTypeDhs() const
+{
+    return m_parameters ? static_cast<unsigned>(m_parameters->getInteger(39)) : 0;
+}
+
+unsigned MainApplication::checkVsd(enVsdType type) const
+{
+    const unsigned driveType = m_parameters ? static_cast<unsigned>(m_parameters->getInteger(685)) : 0;
+    if (type == VSD_NONE)
+        return driveType;
+    return driveType == type ? driveType : 0u;
+}
+
+bool MainApplication::isRevozarGroupCompany() const
+{
+    const float company = getValue(1330);
+    return company == 2.0f || company == 4.0f;
+}
+
+void MainApplication::translateApplication()
+{
+    QLocale::setDefault(QLocale::c());
+    m_language = m_parameters ? static_cast<int>(m_parameters->getInteger(570)) : 0;
+    QString code;
+    switch (m_language) {
+    case 1: code = QStringLiteral("en"); break;
+    case 2: code = QStringLiteral("es"); break;
+    default: code = QStringLiteral("ru"); break;
+    }
+    removeTranslator(m_translator);
+    if (m_translator->load(QStringLiteral(":/lang/lang/%1.qm").arg(code)))
+        installTranslator(m_translator);
+}
+
+bool MainApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        emit signalKeyRelease();
+        if (handleStartStopKey(event))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        emit signalKeyRelease();
+        break;
+    default:
+        break;
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+// F9 and F10 are the panel's Start and Stop buttons: they act on the
+// station, never on the focused widget.
+bool MainApplication::handleStartStopKey(QEvent *event)
+{
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    if (keyEvent->isAutoRepeat())
+        return false;
+    switch (keyEvent->key()) {
+    case Qt::Key_F9:
+        emit signalKeyPressStart();
+        return true;
+    case Qt::Key_F10:
+        emit signalKeyPressStop();
+        return true;
+    default:
+        return false;
+    }
+}
+
+quint32 MainApplication::buildDateTime(const char *compilerDate)
+{
+    const QString text = QString::fromLatin1(compilerDate).replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QDate date = QLocale::c().toDate(text, QStringLiteral("MMM d yyyy"));
+    return static_cast<quint32>(date.startOfDay(Qt::UTC).toSecsSinceEpoch());
+}
+
+float MainApplication::versionNumber(const QString &version)
+{
+    const QStringList parts = version.split(QLatin1Char('.'));
+    const QString minor = parts.value(1);
+    return QStringLiteral("%1.%2").arg(parts.value(0)).arg(minor.toInt(), 2, 10, QLatin1Char('0')).toFloat();
+}
+
+void MainApplication::showMainWindow()
+{
+    m_parameters->set(paramBuildDate, buildDateTime(__DATE__));
+    m_parameters->set(paramSoftwareVersion, versionNumber(applicationVersion()));
+    m_parameters->set(paramGuiRevision, m_revision);
+}
+
+void MainApplication::slotConnectCore(bool connected)
+{
+    m_coreConnected = connected;
+}
+
+void MainApplication::quitApplication()
+{
+    qWarning("*** Quit application! ***");
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QApplication>
+
+class Parameters;
+class QTranslator;
+class UnixSignalNotifier;
+
+// Drive types of parameter 685.
+enum enVsdType : unsigned {
+    VSD_NONE = 0,
+    VSD_VELMORA = 1,
+    VSD_DANFOSS = 2,
+    VSD_ZIDIDU = 3,
+};
+
+// The application object: owns every long-lived object, brings them up in a
+// fixed order, offers the application-wide services every screen calls and
+// takes everything down again when the event loop ends.
+class MainApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 paramBuildDate = 546;
+    static constexpr quint16 paramSoftwareVersion = 541;
+    static constexpr quint16 paramGuiRevision = 1103;
+
+    MainApplication(int &argc, char **argv);
+    ~MainApplication() override;
+
+    static MainApplication *getInstance();
+
+    void init();
+
+    QString resourcesPath() const { return m_resourcesPath; }
+    QString applicationDir() const { return m_applicationDir; }
+    QString externalPath() const { return m_externalPath; }
+    quint32 revision() const { return m_revision; }
+    bool isCoreConnected() const { return m_coreConnected; }
+    Parameters *parameters() const { return m_parameters; }
+
+    float getValue(quint16 id) const;
+    unsigned getTypeDhs() const;
+    unsigned checkVsd(enVsdType type) const;
+    bool isRevozarGroupCompany() const;
+
+    void translateApplication();
+    int language() const { return m_language; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The build date as written to parameter 546: Unix time of the
+    // compiler's "Mmm d yyyy" date string.
+    static quint32 buildDateTime(const char *compilerDate);
+    // The software version as written to parameter 541: "3.39.0" -> 3.39.
+    static float versionNumber(const QString &version);
+    // The first eight hexadecimal digits of a source revision as a number.
+    static quint32 revisionNumber(const QString &revision);
+
+public slots:
+    void quitApplication();
+    void showMainWindow();
+    void slotConnectCore(bool connected);
+
+signals:
+    void signalKeyRelease();
+    void signalKeyPressStop();
+    void signalKeyPressStart();
+    void signalSyncEnd();
+    void signalShowMainParamsForm();
+
+private:
+    void installSignalHandler();
+    void checkDir();
+    void setStyleApplication();
+    void setFontsApplication();
+    void setRevision();
+    void connectDatabase();
+    void initParameters();
+    bool handleStartStopKey(QEvent *event);
+
+    QString m_resourcesPath;
+    QString m_applicationDir;
+    QString m_externalPath;
+    bool m_coreConnected = true;
+    Parameters *m_parameters = nullptr;
+    QTranslator *m_translator = nullptr;
+    int m_language = 0;
+    quint32 m_revision = 0;
+    UnixSignalNotifier *m_signalNotifier = nullptr;
+};

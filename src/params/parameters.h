@@ -1,0 +1,96 @@
+#pragma once
+
+#include "parameterdef.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QVector>
+
+// Which value of a parameter a report from the controller carries; equal to
+// the link command that fetched it.
+namespace ParamCmd {
+enum : quint8 {
+    Value = 2,
+    Min = 7,
+    Max = 8,
+    Physic = 15,
+};
+}
+
+// The local image of every controller parameter.
+//
+// The store never changes a value by itself: writes are requests to the
+// controller (signalParamWrite) and the image changes only when the
+// controller reports a value (slotParamUpdated). Only the GUI thread changes
+// the store; the hash is built once in init() and never modified afterwards,
+// and the changing fields are single atomic words, so other threads may read
+// values through get(), getU32(), getMin(), getMax() and getPhysic().
+class Parameters : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Parameters(QObject *parent = nullptr);
+    ~Parameters() override;
+
+    // Loads every definition from the default database connection.
+    void init();
+
+    ParameterDef *getParameter(quint16 id) const;
+    QList<quint16> ids() const { return m_params.keys(); }
+    int count() const { return m_params.size(); }
+    bool isSynchronising() const { return m_synchronising; }
+
+    // The value read as a float; 0.0 for an unknown number.
+    float get(quint16 id) const;
+    // The value word unchanged (date-times, bit fields, packed texts); 0 for
+    // an unknown number.
+    quint32 getU32(quint16 id) const;
+    // The float value as an integer, truncated (see unTypeData::toInteger);
+    // 0 for an unknown number.
+    qint64 getInteger(quint16 id) const;
+
+    quint32 getData(quint16 id) const;
+    quint8 getAccess(quint16 id) const;
+    quint8 getPhysic(quint16 id) const;
+    bool getValidity(quint16 id) const;
+    float getMin(quint16 id) const;
+    float getMax(quint16 id) const;
+
+    QString getTextUnit(const ParameterDef *def) const;
+    float convertFrom(float value, const ParameterDef *def, bool timeUnits, bool userUnits) const;
+    float convertTo(float value, const ParameterDef *def, bool timeUnits) const;
+
+public slots:
+    int set(quint16 id, float value, int eventType = 1);
+    int set(quint16 id, int value, int eventType = 1);
+    int set(quint16 id, quint32 value, int eventType = 1);
+    void slotParamUpdated(quint16 id, quint32 value, quint8 cmd);
+    void syncAllParams();
+
+signals:
+    void signalSyncBegin(int count);
+    void signalSyncCount(int remaining);
+    void signalSyncEnd();
+    void signalParamUpdated(quint16 id, quint8 cmd = 0);
+    void signalParamRead(quint16 id);
+    void signalParamWrite(quint16 id, quint32 value, int eventType);
+    void signalMinRead(quint16 id);
+    void signalMaxRead(quint16 id);
+    void signalPhysicRead(quint16 id);
+
+private:
+    static void storeReport(ParameterDef *def, quint32 value, quint8 cmd);
+    void countSyncReport(quint16 id, quint8 cmd);
+    qint64 userUnitChoice(int choiceParameter) const;
+    // The unit a value is shown in: the operator's choice for pressures,
+    // temperatures, accelerations, flows and motor powers, else unitOut.
+    quint8 displayUnitIndex(const ParameterDef *def) const;
+
+    QHash<quint16, ParameterDef *> m_params;
+    bool m_synchronising = false;
+    QSet<quint16> m_pendingValues;
+    QSet<quint16> m_pendingMins;
+    QSet<quint16> m_pendingMaxs;
+    QSet<quint16> m_pendingPhysics;
+};
