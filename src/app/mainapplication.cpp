@@ -7,6 +7,7 @@
 #include "platformconfig.h"
 #include "unixsignalnotifier.h"
 
+#include <csignal>
 #include <QDate>
 #include <QDebug>
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
-
-#include <csignal>
 
 MainApplication::MainApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -146,9 +145,15 @@ void MainApplication::translateApplication()
     m_language = m_parameters ? static_cast<int>(m_parameters->getInteger(570)) : 0;
     QString code;
     switch (m_language) {
-    case 1: code = QStringLiteral("en"); break;
-    case 2: code = QStringLiteral("es"); break;
-    default: code = QStringLiteral("ru"); break;
+    case 1:
+        code = QStringLiteral("en");
+        break;
+    case 2:
+        code = QStringLiteral("es");
+        break;
+    default:
+        code = QStringLiteral("ru");
+        break;
     }
     removeTranslator(m_translator);
     if (m_translator->load(QStringLiteral(":/lang/lang/%1.qm").arg(code)))

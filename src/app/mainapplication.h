@@ -7,7 +7,8 @@ class QTranslator;
 class UnixSignalNotifier;
 
 // Drive types of parameter 685.
-enum enVsdType : unsigned {
+enum enVsdType : unsigned
+{
     VSD_NONE = 0,
     VSD_VELMORA = 1,
     VSD_DANFOSS = 2,

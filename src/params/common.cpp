@@ -1,11 +1,10 @@
 #include "common.h"
 
-#include <QDateTime>
-#include <QObject>
-
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <QDateTime>
+#include <QObject>
 
 namespace {
 
@@ -15,7 +14,8 @@ constexpr std::array<unsigned short, 256> buildCrcTable()
     for (unsigned int i = 0; i < 256; ++i) {
         unsigned short crc = static_cast<unsigned short>(i);
         for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<unsigned short>((crc >> 1) ^ 0xA001) : static_cast<unsigned short>(crc >> 1);
+            crc = (crc & 1) ? static_cast<unsigned short>((crc >> 1) ^ 0xA001)
+                            : static_cast<unsigned short>(crc >> 1);
         table[i] = crc;
     }
     return table;
@@ -99,9 +99,12 @@ QString Common::getTextDateTime(quint32 seconds, quint8 form)
         return QString();
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, 0);
     switch (form) {
-    case 1: return time.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"));
-    case 2: return time.toString(QStringLiteral("yy.MM.dd"));
-    default: return QString::number(seconds);
+    case 1:
+        return time.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"));
+    case 2:
+        return time.toString(QStringLiteral("yy.MM.dd"));
+    default:
+        return QString::number(seconds);
     }
 }
 
@@ -139,15 +142,17 @@ QString Common::getTextUnit(quint8 physic, quint8 unit)
 {
     using UnitText = QString (*)(quint8);
     static const UnitText byPhysic[] = {
-        getTextUnitNumeric, getTextUnitDateTime, getTextUnitTime, getTextUnitPercent,
-        getTextUnitLenght, getTextUnitDensity, getTextUnitSpace, getTextUnitFreq,
-        getTextUnitVoltage, getTextUnitCurrent, getTextUnitActivePower, getTextUnitFullPower,
-        getTextUnitReactivePower, getTextUnitAnglePower, getTextUnitRPM, getTextUnitTemp,
-        getTextUnitResistance, getTextUnitResistCable, getTextUnitPressure, getTextUnitTemperature,
-        getTextUnitAcceleration, getTextUnitSpeed, getTextUnitViscosity, getTextUnitFlow,
-        getTextUnitPower, getTextUnitActiveEnergy, getTextUnitReactiveEnergy, getTextUnitFullEnergy,
-        getTextUnitRate, getTextUnitIndunc, getTextUnitCapacity, getTextUnitEmfSpecific,
-        getTextUnitPowerMotor,
+        getTextUnitNumeric,       getTextUnitDateTime,     getTextUnitTime,
+        getTextUnitPercent,       getTextUnitLenght,       getTextUnitDensity,
+        getTextUnitSpace,         getTextUnitFreq,         getTextUnitVoltage,
+        getTextUnitCurrent,       getTextUnitActivePower,  getTextUnitFullPower,
+        getTextUnitReactivePower, getTextUnitAnglePower,   getTextUnitRPM,
+        getTextUnitTemp,          getTextUnitResistance,   getTextUnitResistCable,
+        getTextUnitPressure,      getTextUnitTemperature,  getTextUnitAcceleration,
+        getTextUnitSpeed,         getTextUnitViscosity,    getTextUnitFlow,
+        getTextUnitPower,         getTextUnitActiveEnergy, getTextUnitReactiveEnergy,
+        getTextUnitFullEnergy,    getTextUnitRate,         getTextUnitIndunc,
+        getTextUnitCapacity,      getTextUnitEmfSpecific,  getTextUnitPowerMotor,
     };
     if (physic >= std::size(byPhysic))
         return QString();
@@ -162,26 +167,40 @@ QString Common::getTextUnitNumeric(quint8)
 QString Common::getTextUnitDateTime(quint8 unit)
 {
     switch (unit) {
-    case 0: return QObject::tr("с");
-    case 1: return QObject::tr("гггг.мм.дд чч:мм:сс");
-    case 2: return QObject::tr("гг.мм.дд");
-    default: return QString();
+    case 0:
+        return QObject::tr("с");
+    case 1:
+        return QObject::tr("гггг.мм.дд чч:мм:сс");
+    case 2:
+        return QObject::tr("гг.мм.дд");
+    default:
+        return QString();
     }
 }
 
 QString Common::getTextUnitTime(quint8 unit)
 {
     switch (unit) {
-    case 0: return QObject::tr("с");
-    case 1: return QObject::tr("мкс");
-    case 2: return QObject::tr("мс");
-    case 3: return QObject::tr("сс:мс");
-    case 4: return QObject::tr("мин");
-    case 5: return QObject::tr("мм:сс");
-    case 6: return QObject::tr("ч");
-    case 7: return QObject::tr("чч:мм");
-    case 8: return QObject::tr("чч:мм:сс");
-    default: return QString();
+    case 0:
+        return QObject::tr("с");
+    case 1:
+        return QObject::tr("мкс");
+    case 2:
+        return QObject::tr("мс");
+    case 3:
+        return QObject::tr("сс:мс");
+    case 4:
+        return QObject::tr("мин");
+    case 5:
+        return QObject::tr("мм:сс");
+    case 6:
+        return QObject::tr("ч");
+    case 7:
+        return QObject::tr("чч:мм");
+    case 8:
+        return QObject::tr("чч:мм:сс");
+    default:
+        return QString();
     }
 }
 
@@ -193,9 +212,12 @@ QString Common::getTextUnitPercent(quint8)
 QString Common::getTextUnitLenght(quint8 unit)
 {
     switch (unit) {
-    case 1: return QObject::tr("мл");
-    case 2: return QObject::tr("фут");
-    default: return QObject::tr("м");
+    case 1:
+        return QObject::tr("мл");
+    case 2:
+        return QObject::tr("фут");
+    default:
+        return QObject::tr("м");
     }
 }
 
@@ -257,10 +279,14 @@ QString Common::getTextUnitTemp(quint8)
 QString Common::getTextUnitResistance(quint8 unit)
 {
     switch (unit) {
-    case 1: return QObject::tr("кОм");
-    case 2: return QObject::tr("МОм");
-    case 3: return QObject::tr("мОм");
-    default: return QObject::tr("Ом");
+    case 1:
+        return QObject::tr("кОм");
+    case 2:
+        return QObject::tr("МОм");
+    case 3:
+        return QObject::tr("мОм");
+    default:
+        return QObject::tr("Ом");
     }
 }
 
@@ -272,12 +298,18 @@ QString Common::getTextUnitResistCable(quint8)
 QString Common::getTextUnitPressure(quint8 unit)
 {
     switch (unit) {
-    case 1: return QObject::tr("атм");
-    case 2: return QObject::tr("ат");
-    case 3: return QObject::tr("бар");
-    case 4: return QObject::tr("psi");
-    case 5: return QObject::tr("кПа");
-    default: return QObject::tr("МПа");
+    case 1:
+        return QObject::tr("атм");
+    case 2:
+        return QObject::tr("ат");
+    case 3:
+        return QObject::tr("бар");
+    case 4:
+        return QObject::tr("psi");
+    case 5:
+        return QObject::tr("кПа");
+    default:
+        return QObject::tr("МПа");
     }
 }
 
@@ -289,9 +321,12 @@ QString Common::getTextUnitTemperature(quint8 unit)
 QString Common::getTextUnitAcceleration(quint8 unit)
 {
     switch (unit) {
-    case 1: return QObject::tr("м/с2");
-    case 2: return QObject::tr("мм/с2");
-    default: return QObject::tr("g");
+    case 1:
+        return QObject::tr("м/с2");
+    case 2:
+        return QObject::tr("мм/с2");
+    default:
+        return QObject::tr("g");
     }
 }
 
@@ -308,10 +343,14 @@ QString Common::getTextUnitViscosity(quint8)
 QString Common::getTextUnitFlow(quint8 unit)
 {
     switch (unit) {
-    case 1: return QObject::tr("м3/ч");
-    case 2: return QObject::tr("барр/сут");
-    case 3: return QObject::tr("барр/ч");
-    default: return QObject::tr("м3/сут");
+    case 1:
+        return QObject::tr("м3/ч");
+    case 2:
+        return QObject::tr("барр/сут");
+    case 3:
+        return QObject::tr("барр/ч");
+    default:
+        return QObject::tr("м3/сут");
     }
 }
 
@@ -358,9 +397,12 @@ QString Common::getTextUnitEmfSpecific(quint8)
 QString Common::getTextUnitPowerMotor(quint8 unit)
 {
     switch (unit) {
-    case 1: return QObject::tr("кВт");
-    case 2: return QObject::tr("Л.С.");
-    default: return QObject::tr("Вт");
+    case 1:
+        return QObject::tr("кВт");
+    case 2:
+        return QObject::tr("Л.С.");
+    default:
+        return QObject::tr("Вт");
     }
 }
 
@@ -372,12 +414,15 @@ QString Common::getTextUnitCableCross(quint8 unit)
 QString Common::getTextAiUnitPressure(quint8 unit)
 {
     switch (unit) {
-    case 2: return QObject::tr("кг/см2");
+    case 2:
+        return QObject::tr("кг/см2");
     case 1:
     case 3:
     case 4:
-    case 5: return getTextUnitPressure(unit);
-    default: return getTextUnitPressure(0);
+    case 5:
+        return getTextUnitPressure(unit);
+    default:
+        return getTextUnitPressure(0);
     }
 }
 
@@ -418,7 +463,8 @@ QString Common::getTextAiUnitCurrent(quint8)
 
 QString Common::getTextAiParamUnits(unsigned short kind, int unit)
 {
-    return getTextAiUnit(kind > 0xFF ? 0 : static_cast<unsigned char>(kind), static_cast<unsigned char>(unit));
+    return getTextAiUnit(kind > 0xFF ? 0 : static_cast<unsigned char>(kind),
+                         static_cast<unsigned char>(unit));
 }
 
 QString Common::getTextAiUnit(unsigned char kind, unsigned char unit)
@@ -427,14 +473,23 @@ QString Common::getTextAiUnit(unsigned char kind, unsigned char unit)
     case 1:
     case 9:
     case 10:
-    case 11: return getTextAiUnitPressure(unit);
-    case 2: return getTextAiUnitTemp(unit);
-    case 3: return getTextAiUnitVibrAcceler(unit);
-    case 4: return getTextAiUnitVibrSpeed(unit);
-    case 5: return getTextAiUnitResistIsol(unit);
-    case 6: return getTextAiUnitConsumption(unit);
-    case 7: return getTextAiUnitFreq(unit);
-    case 8: return getTextAiUnitCurrent(unit);
-    default: return QString();
+    case 11:
+        return getTextAiUnitPressure(unit);
+    case 2:
+        return getTextAiUnitTemp(unit);
+    case 3:
+        return getTextAiUnitVibrAcceler(unit);
+    case 4:
+        return getTextAiUnitVibrSpeed(unit);
+    case 5:
+        return getTextAiUnitResistIsol(unit);
+    case 6:
+        return getTextAiUnitConsumption(unit);
+    case 7:
+        return getTextAiUnitFreq(unit);
+    case 8:
+        return getTextAiUnitCurrent(unit);
+    default:
+        return QString();
     }
 }

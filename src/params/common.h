@@ -26,7 +26,8 @@ public:
     // Text of a value already converted into its display unit; "---" when
     // not valid. With maskWidth the leading field of a time interval is
     // zero-padded to the width the mask gives it.
-    static QString getTextValue(unTypeData value, const ParameterDef *def, bool valid, bool maskWidth = false);
+    static QString getTextValue(unTypeData value, const ParameterDef *def, bool valid,
+                                bool maskWidth = false);
 
     // Unit text of a physical quantity code and unit index; empty for a code
     // above 32.

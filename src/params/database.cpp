@@ -23,8 +23,8 @@ bool Database::initialization(const QString &directory, const QString &resource)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     database.setDatabaseName(path);
     if (!database.open()) {
-        qCritical().noquote() << QStringLiteral("Cannot open SQLite database! \nError: %1")
-                                     .arg(database.lastError().text());
+        qCritical().noquote()
+            << QStringLiteral("Cannot open SQLite database! \nError: %1").arg(database.lastError().text());
         return false;
     }
     setPragma(database);
@@ -49,8 +49,8 @@ void Database::setPragma(QSqlDatabase &database)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    for (const char *pragma : { "PRAGMA encoding = \"UTF-8\"", "PRAGMA page_size = 4096",
-                                "PRAGMA cache_size = 16384" }) {
+    for (const char *pragma :
+         { "PRAGMA encoding = \"UTF-8\"", "PRAGMA page_size = 4096", "PRAGMA cache_size = 16384" }) {
         if (!query.exec(QLatin1String(pragma)))
             qWarning().noquote() << pragma << "failed:" << query.lastError().text();
     }

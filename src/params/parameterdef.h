@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
-
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <QString>
+#include <QtGlobal>
 
 // The 32-bit value word of a parameter. The controller decides per parameter
 // whether it holds an IEEE-754 float or an unsigned integer; the word itself
 // is carried unchanged everywhere.
-struct unTypeData {
+struct unTypeData
+{
     static constexpr quint32 noValue = 0xFFFFFFFFu;
 
     quint32 word = noValue;
@@ -53,15 +53,14 @@ struct unTypeData {
 // SCADA threads read it. Each access is a single relaxed atomic word, so a
 // reader sees either the old or the new value and never a torn one; the
 // wrapper keeps the field syntax of a plain struct member.
-template<typename T>
-class SharedWord {
+template<typename T> class SharedWord
+{
     static_assert(std::atomic<T>::is_always_lock_free, "shared fields must be lock-free words");
 
 public:
     SharedWord(T value = T()) noexcept
         : m_value(value)
-    {
-    }
+    { }
     SharedWord(const SharedWord &) = delete;
     SharedWord &operator=(const SharedWord &) = delete;
 
@@ -80,7 +79,8 @@ private:
 // comes from the shipped database; the dynamic part (value word, validity,
 // limits and physical quantity) from the controller. Definitions never move
 // once created, so widgets may keep the pointer for their lifetime.
-struct ParameterDef {
+struct ParameterDef
+{
     static constexpr float defaultMax = 999999.0f;
 
     quint16 id = 0;

@@ -3,11 +3,10 @@
 #include "common.h"
 #include "units.h"
 
+#include <cmath>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <cmath>
 
 namespace {
 
@@ -15,12 +14,18 @@ namespace {
 int unitChoiceParameter(quint8 physic)
 {
     switch (physic) {
-    case 18: return 585; // pressure
-    case 19: return 586; // temperature
-    case 20: return 587; // vibration acceleration
-    case 23: return 589; // flow
-    case 32: return 1650; // motor power
-    default: return -1;
+    case 18:
+        return 585; // pressure
+    case 19:
+        return 586; // temperature
+    case 20:
+        return 587; // vibration acceleration
+    case 23:
+        return 589; // flow
+    case 32:
+        return 1650; // motor power
+    default:
+        return -1;
     }
 }
 
@@ -41,7 +46,8 @@ void Parameters::init()
 {
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, access, operation, physic, unitOut, mask, discret FROM parameters"))) {
+    if (!query.exec(
+            QStringLiteral("SELECT id, access, operation, physic, unitOut, mask, discret FROM parameters"))) {
         qCritical().noquote() << "Cannot read the parameter definitions:" << query.lastError().text();
         return;
     }

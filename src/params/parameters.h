@@ -10,7 +10,8 @@
 // Which value of a parameter a report from the controller carries; equal to
 // the link command that fetched it.
 namespace ParamCmd {
-enum : quint8 {
+enum : quint8
+{
     Value = 2,
     Min = 7,
     Max = 8,

@@ -4,7 +4,8 @@
 
 // Linear conversion between a parameter's own unit and one display unit:
 // display = own * coefficient + offset.
-struct UnitConversion {
+struct UnitConversion
+{
     float coefficient = 1.0f;
     float offset = 0.0f;
 

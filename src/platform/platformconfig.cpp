@@ -51,7 +51,8 @@ QString PlatformConfig::sysfsPath(const QString &absolutePath) const
     return QDir::cleanPath(m_sysfsRoot + QLatin1Char('/') + absolutePath);
 }
 
-quint16 PlatformConfig::readPort(const QProcessEnvironment &environment, const QString &name, quint16 fallback)
+quint16 PlatformConfig::readPort(const QProcessEnvironment &environment, const QString &name,
+                                 quint16 fallback)
 {
     if (!environment.contains(name))
         return fallback;

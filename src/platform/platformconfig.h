@@ -11,7 +11,11 @@
 class PlatformConfig
 {
 public:
-    enum class SystemCommandMode { Exec, Log };
+    enum class SystemCommandMode
+    {
+        Exec,
+        Log
+    };
 
     explicit PlatformConfig(const QProcessEnvironment &environment);
 

@@ -1,19 +1,18 @@
 #include "unixsignalnotifier.h"
 
-#include <QDebug>
-#include <QSocketNotifier>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <QDebug>
+#include <QSocketNotifier>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 int signalSockets[2] = { -1, -1 };
 const int handledSignals[] = { SIGINT, SIGTERM };
-}
+} // namespace
 
 UnixSignalNotifier::UnixSignalNotifier(QObject *parent)
     : QObject(parent)
