@@ -38,6 +38,8 @@ void TstMainApplication::initTestCase()
     QVERIFY(params());
     QCOMPARE(params()->count(), 2927);
     QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    // Closing a dialog or the last window never ends the panel by itself.
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 }
 
 void TstMainApplication::buildInputs()
