@@ -5,6 +5,8 @@
 #include "database.h"
 #include "parameters.h"
 #include "platformconfig.h"
+#include "spidriver.h"
+#include "spithread.h"
 #include "unixsignalnotifier.h"
 
 #include <csignal>
@@ -101,6 +103,7 @@ void MainApplication::init()
     m_translator = new QTranslator(this);
     connectDatabase();
     initParameters();
+    initSpi();
     installEventFilter(this);
 }
 
@@ -113,6 +116,49 @@ void MainApplication::initParameters()
 {
     m_parameters = new Parameters(this);
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
+}
+
+bool MainApplication::isSpiDebug(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("-spidebug"));
+}
+
+// The link driver lives in a thread of its own. Its connections to the
+// store are made here, where both are known: every value it reports is
+// stored before it reports the next (blocking queued), and its start begins
+// the first full synchronisation.
+void MainApplication::initSpi()
+{
+    m_spiThread = new SpiThread(this);
+    m_spiDriver = new SpiDriver(m_spiThread, isSpiDebug(arguments()));
+    m_spiDriver->moveToThread(m_spiThread);
+
+    connect(m_parameters, &Parameters::signalParamRead, m_spiDriver, &SpiDriver::slotParamRead);
+    connect(m_parameters, &Parameters::signalParamWrite, m_spiDriver, &SpiDriver::slotParamWrite);
+    connect(m_parameters, &Parameters::signalMinRead, m_spiDriver, &SpiDriver::slotMinRead);
+    connect(m_parameters, &Parameters::signalMaxRead, m_spiDriver, &SpiDriver::slotMaxRead);
+    connect(m_parameters, &Parameters::signalPhysicRead, m_spiDriver, &SpiDriver::slotPhysicRead);
+    connect(m_spiDriver, &SpiDriver::signalParamUpdated, m_parameters, &Parameters::slotParamUpdated,
+            Qt::BlockingQueuedConnection);
+    connect(m_spiDriver, &SpiDriver::signalStart, m_parameters, &Parameters::syncAllParams);
+    connect(m_spiDriver, &SpiDriver::signalConnectCore, this, &MainApplication::slotConnectCore);
+
+    m_spiThread->start(QThread::LowPriority);
+}
+
+// The link thread may be blocked handing a value to this thread; such
+// deliveries are served while waiting, or the two threads would wait for
+// each other for ever.
+void MainApplication::quitSpi()
+{
+    if (!m_spiThread)
+        return;
+    m_spiThread->exit(0);
+    while (!m_spiThread->wait(10))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    m_spiThread->deleteLater();
+    m_spiThread = nullptr;
+    m_spiDriver = nullptr;
 }
 
 float MainApplication::getValue(quint16 id) const
@@ -224,5 +270,6 @@ void MainApplication::slotConnectCore(bool connected)
 
 void MainApplication::quitApplication()
 {
+    quitSpi();
     qWarning("*** Quit application! ***");
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 
 class Parameters;
+class SpiDriver;
+class SpiThread;
 class QTranslator;
 class UnixSignalNotifier;
 
@@ -39,6 +41,7 @@ public:
     quint32 revision() const { return m_revision; }
     bool isCoreConnected() const { return m_coreConnected; }
     Parameters *parameters() const { return m_parameters; }
+    SpiDriver *spiDriver() const { return m_spiDriver; }
 
     float getValue(quint16 id) const;
     unsigned getTypeDhs() const;
@@ -57,6 +60,8 @@ public:
     static float versionNumber(const QString &version);
     // The first eight hexadecimal digits of a source revision as a number.
     static quint32 revisionNumber(const QString &revision);
+    // True when the link trace option "-spidebug" is among the arguments.
+    static bool isSpiDebug(const QStringList &arguments);
 
 public slots:
     void quitApplication();
@@ -78,11 +83,15 @@ private:
     void setRevision();
     void connectDatabase();
     void initParameters();
+    void initSpi();
+    void quitSpi();
     bool handleStartStopKey(QEvent *event);
 
     QString m_resourcesPath;
     QString m_applicationDir;
     QString m_externalPath;
+    SpiThread *m_spiThread = nullptr;
+    SpiDriver *m_spiDriver = nullptr;
     bool m_coreConnected = true;
     Parameters *m_parameters = nullptr;
     QTranslator *m_translator = nullptr;

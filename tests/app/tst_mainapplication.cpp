@@ -21,7 +21,7 @@ private slots:
     void valueAccessors();
     void translation_data();
     void translation();
-    void quitLogsAndKeepsRunningObjects();
+    void quitStopsTheLinkFirst();
 
 private:
     Parameters *params() const { return MainApplication::getInstance()->parameters(); }
@@ -47,6 +47,9 @@ void TstMainApplication::buildInputs()
     QCOMPARE(MainApplication::revisionNumber("a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"), 0xA1B2C3D4u);
     QCOMPARE(MainApplication::revisionNumber("0000000f"), 0x0000000Fu);
     QCOMPARE(MainApplication::revisionNumber("xyz12345"), 0x00012345u);
+
+    QVERIFY(MainApplication::isSpiDebug({ "zcu_gui", "-x", "-spidebug" }));
+    QVERIFY(!MainApplication::isSpiDebug({ "zcu_gui", "-spidebug2" }));
 
     QCOMPARE(MainApplication::versionNumber("3.39.0"), 3.39f);
     QCOMPARE(MainApplication::versionNumber("3.5"), 3.05f);
@@ -186,10 +189,14 @@ void TstMainApplication::translation()
     QCOMPARE(QLocale().name(), QLocale::c().name());
 }
 
-void TstMainApplication::quitLogsAndKeepsRunningObjects()
+void TstMainApplication::quitStopsTheLinkFirst()
 {
+    auto *app = MainApplication::getInstance();
+    QVERIFY(app->spiDriver());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("~SpiDriver$"));
     QTest::ignoreMessage(QtWarningMsg, "*** Quit application! ***");
-    MainApplication::getInstance()->quitApplication();
+    app->quitApplication();
+    QVERIFY(!app->spiDriver());
 }
 
 int main(int argc, char *argv[])
