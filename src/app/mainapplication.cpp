@@ -123,24 +123,14 @@ bool MainApplication::isSpiDebug(const QStringList &arguments)
     return arguments.contains(QStringLiteral("-spidebug"));
 }
 
-// The link driver lives in a thread of its own. Its connections to the
-// store are made here, where both are known: every value it reports is
-// stored before it reports the next (blocking queued), and its start begins
-// the first full synchronisation.
+// The link driver lives in a thread of its own; its start begins the first
+// full synchronisation of the store.
 void MainApplication::initSpi()
 {
     m_spiThread = new SpiThread(this);
     m_spiDriver = new SpiDriver(m_spiThread, isSpiDebug(arguments()));
     m_spiDriver->moveToThread(m_spiThread);
-
-    connect(m_parameters, &Parameters::signalParamRead, m_spiDriver, &SpiDriver::slotParamRead);
-    connect(m_parameters, &Parameters::signalParamWrite, m_spiDriver, &SpiDriver::slotParamWrite);
-    connect(m_parameters, &Parameters::signalMinRead, m_spiDriver, &SpiDriver::slotMinRead);
-    connect(m_parameters, &Parameters::signalMaxRead, m_spiDriver, &SpiDriver::slotMaxRead);
-    connect(m_parameters, &Parameters::signalPhysicRead, m_spiDriver, &SpiDriver::slotPhysicRead);
-    connect(m_spiDriver, &SpiDriver::signalParamUpdated, m_parameters, &Parameters::slotParamUpdated,
-            Qt::BlockingQueuedConnection);
-    connect(m_spiDriver, &SpiDriver::signalStart, m_parameters, &Parameters::syncAllParams);
+    m_spiDriver->connectParameters(m_parameters);
     connect(m_spiDriver, &SpiDriver::signalConnectCore, this, &MainApplication::slotConnectCore);
 
     m_spiThread->start(QThread::LowPriority);

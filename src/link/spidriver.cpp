@@ -1,5 +1,6 @@
 #include "spidriver.h"
 
+#include "parameters.h"
 #include "platformconfig.h"
 #include "spiport.h"
 #include "spithread.h"
@@ -64,6 +65,18 @@ SpiDriver::SpiDriver(SpiThread *thread, bool debug, std::unique_ptr<SpiPort> por
 SpiDriver::~SpiDriver()
 {
     spiDebug(QStringLiteral("~SpiDriver"), QtWarningMsg);
+}
+
+void SpiDriver::connectParameters(Parameters *parameters)
+{
+    connect(parameters, &Parameters::signalParamRead, this, &SpiDriver::slotParamRead);
+    connect(parameters, &Parameters::signalParamWrite, this, &SpiDriver::slotParamWrite);
+    connect(parameters, &Parameters::signalMinRead, this, &SpiDriver::slotMinRead);
+    connect(parameters, &Parameters::signalMaxRead, this, &SpiDriver::slotMaxRead);
+    connect(parameters, &Parameters::signalPhysicRead, this, &SpiDriver::slotPhysicRead);
+    connect(this, &SpiDriver::signalParamUpdated, parameters, &Parameters::slotParamUpdated,
+            Qt::BlockingQueuedConnection);
+    connect(this, &SpiDriver::signalStart, parameters, &Parameters::syncAllParams);
 }
 
 void SpiDriver::spiDebug(const QString &text, QtMsgType type) const

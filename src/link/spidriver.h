@@ -10,6 +10,7 @@
 #include <QQueue>
 #include <QVector>
 
+class Parameters;
 class QTimer;
 class SpiThread;
 
@@ -84,6 +85,12 @@ public:
     // The port is the one the platform configuration names unless given.
     SpiDriver(SpiThread *thread, bool debug, std::unique_ptr<SpiPort> port = {});
     ~SpiDriver() override;
+
+    // Joins the driver to the parameter store: the store's requests come in
+    // queued; every value goes to the store blocking queued, so it is stored
+    // before the next one is reported; the driver's start begins the store's
+    // full synchronisation.
+    void connectParameters(Parameters *parameters);
 
     bool checkDriver();
     void preparePackage(unsigned char *frame, unsigned int length);
