@@ -1,0 +1,1084 @@
+#include "common.h"
+
+#include <csignal>
+#include <QLocalSocket>
+#include <QtEndian>
+#include <QtTest>
+
+// Drives the real zcu_core_sim over its two sockets: the SPI wire as the
+// panel speaks it (request transfer, 100-byte polls, closing byte) and the
+// control lines. Every test function gets a fresh simulator.
+namespace {
+
+constexpr quint32 requestSpeed = 500000;
+constexpr quint32 pollSpeed = 5000000;
+constexpr int pollLength = 100;
+
+enum Command : quint8
+{
+    Status = 1,
+    ReadParams = 2,
+    WriteParams = 3,
+    UpdateParams = 4,
+    NewEvents = 5,
+    ReadEvents = 6,
+    ReadMin = 7,
+    ReadMax = 8,
+    ReadSoftware = 9,
+    ReadLog = 11,
+    ReadLogCompress = 12,
+    ReadLogCompressRN = 14,
+    ReadPhysic = 15,
+};
+
+quint32 floatWord(float value)
+{
+    quint32 word;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
+float wordFloat(quint32 word)
+{
+    float value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+quint16 crc(const QByteArray &bytes)
+{
+    return Common::crc16(reinterpret_cast<const unsigned char *>(bytes.constData()), unsigned(bytes.size()),
+                         0xFFFF);
+}
+
+QByteArray be16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+quint16 readBe16(const QByteArray &bytes, int offset)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + offset);
+}
+
+quint32 readBe32(const QByteArray &bytes, int offset)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + offset);
+}
+
+quint32 readLe32(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
+}
+
+QByteArray requestFrame(quint8 code, const QByteArray &payload)
+{
+    QByteArray frame;
+    frame += char(code);
+    frame += char(payload.size() + 4);
+    frame += payload;
+    const quint16 sum = crc(frame);
+    frame += char(sum >> 8);
+    frame += char(sum & 0xFF);
+    return frame;
+}
+
+QByteArray stuffed(const QByteArray &frame)
+{
+    QByteArray wire(1, char(0x7E));
+    for (char byte : frame) {
+        if (quint8(byte) == 0x7E || quint8(byte) == 0x7D)
+            wire += char(0x7D) + QByteArray(1, char(byte ^ 0x20));
+        else
+            wire += byte;
+    }
+    return wire + char(0x7E);
+}
+
+// A 15-byte log descriptor: byte 0 = 0, bytes 1-2 = FF FF, then offset and
+// count twice, little endian.
+QByteArray logDescriptor(quint32 offset, quint32 count)
+{
+    QByteArray descriptor(15, '\0');
+    descriptor[1] = descriptor[2] = char(0xFF);
+    qToLittleEndian(offset, descriptor.data() + 3);
+    qToLittleEndian(count, descriptor.data() + 7);
+    qToLittleEndian(count, descriptor.data() + 11);
+    return descriptor;
+}
+
+struct Exchange
+{
+    QByteArray requestRx;
+    QVector<QByteArray> polls;
+    QByteArray frame; // unstuffed reply
+    bool complete = false;
+    QByteArray closingRx;
+};
+
+struct Reply
+{
+    bool complete = false;
+    bool crcOk = false;
+    quint8 code = 0;
+    quint8 length = 0;
+    quint8 status = 0;
+    quint8 pending = 0;
+    quint8 reserved = 0;
+    QByteArray data;
+    int polls = 0;
+};
+
+Reply parseReply(const Exchange &exchange)
+{
+    Reply reply;
+    reply.complete = exchange.complete;
+    reply.polls = exchange.polls.size();
+    const QByteArray &frame = exchange.frame;
+    if (!exchange.complete || frame.size() < 7)
+        return reply;
+    reply.crcOk = crc(frame.left(frame.size() - 2)) == readBe16(frame, frame.size() - 2);
+    reply.code = quint8(frame.at(0));
+    reply.length = quint8(frame.at(1));
+    reply.status = quint8(frame.at(2));
+    reply.pending = quint8(frame.at(3));
+    reply.reserved = quint8(frame.at(4));
+    reply.data = frame.mid(5, frame.size() - 7);
+    return reply;
+}
+
+// The panel's side of the link, byte for byte.
+class SpiMaster
+{
+public:
+    bool connectTo(const QString &path)
+    {
+        m_socket.connectToServer(path);
+        return m_socket.waitForConnected(2000);
+    }
+    QLocalSocket &socket() { return m_socket; }
+
+    QByteArray transfer(const QByteArray &tx, quint32 speed)
+    {
+        QByteArray message(8, '\0');
+        qToLittleEndian(quint32(tx.size()), message.data());
+        qToLittleEndian(speed, message.data() + 4);
+        m_socket.write(message + tx);
+        m_socket.waitForBytesWritten(2000);
+        QByteArray rx;
+        while (rx.size() < tx.size()) {
+            if (m_socket.bytesAvailable() == 0 && !m_socket.waitForReadyRead(2000))
+                break;
+            rx += m_socket.read(tx.size() - rx.size());
+        }
+        return rx;
+    }
+
+    // Request transfer, polls until the end marker or the reply time-out,
+    // closing byte. The scanner state carries over from poll to poll.
+    Exchange exchangeWire(const QByteArray &wire, int timeoutMs = 500)
+    {
+        Exchange exchange;
+        exchange.requestRx = transfer(wire, requestSpeed);
+        bool inside = false;
+        bool escaped = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!exchange.complete && timer.elapsed() < timeoutMs) {
+            const QByteArray poll = transfer(QByteArray(pollLength, '\0'), pollSpeed);
+            exchange.polls << poll;
+            if (poll.size() != pollLength)
+                break;
+            for (char byte : poll) {
+                if (quint8(byte) == 0x7E) {
+                    exchange.complete = inside;
+                    inside = true;
+                    if (exchange.complete)
+                        break;
+                } else if (inside && quint8(byte) == 0x7D) {
+                    escaped = true;
+                } else if (inside) {
+                    exchange.frame += char(escaped ? byte | 0x20 : byte);
+                    escaped = false;
+                }
+            }
+        }
+        exchange.closingRx = transfer(QByteArray(1, '\0'), pollSpeed);
+        return exchange;
+    }
+
+    Reply call(quint8 code, const QByteArray &payload = QByteArray())
+    {
+        return parseReply(exchangeWire(stuffed(requestFrame(code, payload))));
+    }
+
+private:
+    QLocalSocket m_socket;
+};
+
+struct EventRecord
+{
+    quint32 number = 0;
+    quint32 time = 0;
+    quint8 eventClass = 0;
+    quint16 id = 0;
+    float value1 = 0;
+    float value2 = 0;
+};
+
+EventRecord parseEvent(const QByteArray &record)
+{
+    EventRecord event;
+    event.number = readLe32(record, 0);
+    event.time = readLe32(record, 4);
+    event.eventClass = quint8(record.at(8));
+    event.id = qFromLittleEndian<quint16>(record.constData() + 10);
+    event.value1 = wordFloat(readLe32(record, 12));
+    event.value2 = wordFloat(readLe32(record, 16));
+    return event;
+}
+
+quint32 localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return quint32(now.toSecsSinceEpoch() + now.offsetFromUtc());
+}
+
+} // namespace
+
+class TstCoreSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void statusVector();
+    void readParamsClock();
+    void readValueKinds_data();
+    void readValueKinds();
+    void requestAcrossTransfers();
+    void longReplyAndNewRequest();
+    void refusedRequests_data();
+    void refusedRequests();
+
+    void writeComesBackAsChange();
+    void changesOfEveryKind();
+    void startAndStop();
+    void commandHandshakes();
+
+    void eventsThroughPendingCode();
+    void eventMemoryWrapsAround();
+    void logs();
+    void softwareImage();
+
+    void silence();
+    void corruptReplies_data();
+    void corruptReplies();
+    void armedFaultsTakeTurns();
+    void garbageBeforeReply();
+    void splitWithEscapeAtPollEnd();
+    void slowReply();
+
+    void controlInterface();
+    void controlErrors_data();
+    void controlErrors();
+    void executable();
+
+private:
+    QString command(const QString &line);
+    QStringList commands(const QStringList &lines);
+    quint32 getWord(quint16 id);
+    float getFloat(quint16 id) { return wordFloat(getWord(id)); }
+    quint32 readWord(quint8 code, quint16 id);
+    QVector<QPair<quint8, quint16>> waitForChanges(quint16 id, int timeoutMs = 3000);
+    QVector<QByteArray> readEvents(const QVector<quint32> &addresses);
+    QVector<EventRecord> fetchNewEvents();
+    QString stats() { return command("stats"); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<QProcess> m_process;
+    QScopedPointer<QLocalSocket> m_control;
+    QScopedPointer<SpiMaster> m_spi;
+};
+
+void TstCoreSim::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_process.reset(new QProcess);
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start(ZCU_CORE_SIM_EXECUTABLE,
+                     { "--socket", m_dir->filePath("spi"), "--control", m_dir->filePath("control") });
+    QVERIFY(m_process->waitForStarted());
+    m_control.reset(new QLocalSocket);
+    const auto connectControl = [this] {
+        m_control->abort();
+        m_control->connectToServer(m_dir->filePath("control"));
+        return m_control->waitForConnected(100);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(connectControl(), 10000);
+    m_spi.reset(new SpiMaster);
+    QVERIFY(m_spi->connectTo(m_dir->filePath("spi")));
+}
+
+void TstCoreSim::cleanup()
+{
+    if (m_process->state() == QProcess::Running) {
+        QCOMPARE(command("quit"), QString("OK"));
+        QVERIFY(m_process->waitForFinished(5000));
+        QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_process->exitCode(), 0);
+    }
+    if (QTest::currentTestFailed())
+        qWarning().noquote() << "Simulator log:\n" << m_process->readAll();
+    m_spi.reset();
+    m_control.reset();
+    m_process.reset();
+}
+
+QString TstCoreSim::command(const QString &line)
+{
+    m_control->write((line + "\n").toUtf8());
+    while (!m_control->canReadLine() && m_control->waitForReadyRead(5000)) { }
+    return QString::fromUtf8(m_control->readLine()).trimmed();
+}
+
+QStringList TstCoreSim::commands(const QStringList &lines)
+{
+    // Sent in one go: the answers keep the order of the lines.
+    m_control->write((lines.join('\n') + '\n').toUtf8());
+    QStringList answers;
+    while (answers.size() < lines.size()) {
+        if (!m_control->canReadLine() && !m_control->waitForReadyRead(5000))
+            break;
+        while (m_control->canReadLine())
+            answers << QString::fromUtf8(m_control->readLine()).trimmed();
+    }
+    return answers;
+}
+
+// The value word through the control line "OK ID WORD MIN MAX PHYSIC".
+quint32 TstCoreSim::getWord(quint16 id)
+{
+    const QStringList words = command(QString("get %1").arg(id)).split(' ');
+    if (words.size() != 6 || words.at(0) != "OK" || words.at(1).toUInt() != id)
+        return 0xBADBAD00;
+    return words.at(2).toUInt(nullptr, 16);
+}
+
+quint32 TstCoreSim::readWord(quint8 code, quint16 id)
+{
+    const Reply reply = m_spi->call(code, be16(id));
+    if (!reply.crcOk || reply.status != 0 || reply.data.size() != 6 || readBe16(reply.data, 0) != id)
+        return 0xBADBAD00;
+    return readBe32(reply.data, 2);
+}
+
+// Polls with Status as the panel does; every pending code 4 fetches the
+// change list. Returns the kinds reported for `id` once any were.
+QVector<QPair<quint8, quint16>> TstCoreSim::waitForChanges(quint16 id, int timeoutMs)
+{
+    QVector<QPair<quint8, quint16>> found;
+    QElapsedTimer timer;
+    timer.start();
+    while (found.isEmpty() && timer.elapsed() < timeoutMs) {
+        if (m_spi->call(Status).pending == 4) {
+            const Reply update = m_spi->call(UpdateParams);
+            for (int offset = 0; offset + 3 <= update.data.size(); offset += 3) {
+                if (readBe16(update.data, offset + 1) == id)
+                    found.append({ quint8(update.data.at(offset)), id });
+            }
+        } else {
+            QTest::qWait(10);
+        }
+    }
+    return found;
+}
+
+QVector<QByteArray> TstCoreSim::readEvents(const QVector<quint32> &addresses)
+{
+    QVector<QByteArray> records;
+    for (int first = 0; first < addresses.size(); first += 10) {
+        QByteArray payload;
+        for (quint32 address : addresses.mid(first, 10))
+            payload += be32(address);
+        const Reply reply = m_spi->call(ReadEvents, payload);
+        for (int offset = 0; offset + 21 <= reply.data.size(); offset += 21)
+            records << reply.data.mid(offset, 21);
+    }
+    return records;
+}
+
+QVector<EventRecord> TstCoreSim::fetchNewEvents()
+{
+    QVector<quint32> addresses;
+    for (;;) {
+        const Reply reply = m_spi->call(NewEvents);
+        if (reply.data.isEmpty())
+            break;
+        for (int offset = 0; offset + 4 <= reply.data.size(); offset += 4)
+            addresses << readBe32(reply.data, offset);
+    }
+    QVector<EventRecord> events;
+    for (const QByteArray &record : readEvents(addresses))
+        events << parseEvent(record);
+    return events;
+}
+
+// --- The wire -------------------------------------------------------------
+
+void TstCoreSim::statusVector()
+{
+    const Exchange exchange = m_spi->exchangeWire(QByteArray::fromHex("7E0104E3017E"));
+    QCOMPARE(exchange.requestRx, QByteArray(6, '\0'));
+    QVERIFY(exchange.complete);
+    QCOMPARE(exchange.polls.size(), 1);
+    QCOMPARE(exchange.closingRx, QByteArray(1, '\0'));
+    // Idle before the start marker and after the end marker.
+    const QByteArray &poll = exchange.polls.first();
+    QCOMPARE(quint8(poll.at(0)), quint8(0x7E));
+    const int end = poll.indexOf(char(0x7E), 1);
+    QCOMPARE(poll.mid(end + 1), QByteArray(pollLength - end - 1, '\0'));
+
+    const Reply reply = parseReply(exchange);
+    QVERIFY(reply.crcOk);
+    QCOMPARE(reply.code, quint8(Status));
+    QCOMPARE(reply.length, quint8(7));
+    QCOMPARE(reply.status, quint8(0));
+    QCOMPARE(reply.reserved, quint8(0));
+    QVERIFY(reply.data.isEmpty());
+    QCOMPARE(stats(), QString("OK requests=1 replies=1 refused=0 writes=0 scadasw=0"));
+}
+
+void TstCoreSim::readParamsClock()
+{
+    const Reply reply = parseReply(m_spi->exchangeWire(QByteArray::fromHex("7E0206023228617E")));
+    QVERIFY(reply.crcOk);
+    QCOMPARE(reply.code, quint8(ReadParams));
+    QCOMPARE(reply.data.size(), 6);
+    QCOMPARE(readBe16(reply.data, 0), quint16(562));
+    const quint32 clock = readBe32(reply.data, 2);
+    QVERIFY2(qAbs(qint64(clock) - qint64(localNow())) <= 2, qPrintable(QString::number(clock)));
+
+    // The clock ticks and says so through pending code 4.
+    QVERIFY(waitForChanges(562).contains({ quint8(2), quint16(562) }));
+    QTRY_VERIFY_WITH_TIMEOUT(readWord(ReadParams, 562) > clock, 2500);
+}
+
+void TstCoreSim::readValueKinds_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<quint32>("word");
+    QTest::newRow("set-point value") << int(ReadParams) << 10002 << floatWord(50.0f);
+    QTest::newRow("minimum") << int(ReadMin) << 10001 << floatWord(0.0f);
+    QTest::newRow("maximum from the mask") << int(ReadMax) << 10001 << floatWord(999.99f);
+    QTest::newRow("enumeration maximum") << int(ReadMax) << 13 << floatWord(6.0f);
+    QTest::newRow("address octet maximum") << int(ReadMax) << 864 << floatWord(255.0f);
+    QTest::newRow("physic of a date") << int(ReadPhysic) << 562 << floatWord(1.0f);
+    QTest::newRow("physic of a frequency") << int(ReadPhysic) << 10001 << floatWord(7.0f);
+    QTest::newRow("unknown number") << int(ReadParams) << 30000 << 0xFFFFFFFFu;
+}
+
+void TstCoreSim::readValueKinds()
+{
+    QFETCH(int, code);
+    QFETCH(int, id);
+    QFETCH(quint32, word);
+    QCOMPARE(readWord(quint8(code), quint16(id)), word);
+}
+
+void TstCoreSim::requestAcrossTransfers()
+{
+    QCOMPARE(m_spi->transfer(QByteArray::fromHex("7E02"), requestSpeed), QByteArray(2, '\0'));
+    QCOMPARE(m_spi->transfer(QByteArray::fromHex("060232"), requestSpeed), QByteArray(3, '\0'));
+    const Reply reply = parseReply(m_spi->exchangeWire(QByteArray::fromHex("28617E")));
+    QVERIFY(reply.crcOk);
+    QCOMPARE(reply.code, quint8(ReadParams));
+    QCOMPARE(readBe16(reply.data, 0), quint16(562));
+}
+
+void TstCoreSim::longReplyAndNewRequest()
+{
+    QByteArray payload;
+    for (quint16 id = 1; id <= 35; ++id)
+        payload += be16(id);
+    const Reply reply = m_spi->call(ReadParams, payload);
+    QVERIFY(reply.crcOk);
+    QVERIFY(reply.polls >= 3);
+    QCOMPARE(reply.data.size(), 35 * 6);
+    for (int record = 0; record < 35; ++record)
+        QCOMPARE(readBe16(reply.data, record * 6), quint16(record + 1));
+
+    // A new request drops what is left of an unfinished reply.
+    m_spi->transfer(stuffed(requestFrame(ReadParams, payload)), requestSpeed);
+    QVERIFY(m_spi->transfer(QByteArray(pollLength, '\0'), pollSpeed).startsWith(char(0x7E)));
+    const Reply status = m_spi->call(Status);
+    QVERIFY(status.crcOk);
+    QCOMPARE(status.code, quint8(Status));
+    QCOMPARE(stats().section(' ', 1, 3), QString("requests=3 replies=2 refused=0"));
+}
+
+void TstCoreSim::refusedRequests_data()
+{
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<int>("code");
+    const auto frame = [](QByteArray bytes) {
+        const quint16 sum = crc(bytes);
+        return stuffed(bytes + char(sum >> 8) + char(sum & 0xFF));
+    };
+    QTest::newRow("bad CRC") << QByteArray::fromHex("7E0104E3027E") << int(Status);
+    QTest::newRow("length byte too big") << frame(QByteArray::fromHex("0105")) << int(Status);
+    QTest::newRow("unknown command") << frame(QByteArray::fromHex("0A04")) << 10;
+    QTest::newRow("odd parameter list") << frame(QByteArray::fromHex("020702320A")) << int(ReadParams);
+    QTest::newRow("status with payload") << frame(QByteArray::fromHex("010500")) << int(Status);
+    QTest::newRow("memory read over one block")
+        << frame(QByteArray::fromHex("090A00800000") + be16(4097)) << int(ReadSoftware);
+    QTest::newRow("empty frame") << QByteArray::fromHex("7E7E") << 0;
+    QTest::newRow("longer than a request can be")
+        << frame(QByteArray::fromHex("02FF") + QByteArray(300, '\x01')) << int(ReadParams);
+}
+
+void TstCoreSim::refusedRequests()
+{
+    QFETCH(QByteArray, wire);
+    QFETCH(int, code);
+    const Reply reply = parseReply(m_spi->exchangeWire(wire));
+    QVERIFY(reply.crcOk);
+    QCOMPARE(reply.status, quint8(1));
+    QCOMPARE(int(reply.code), code);
+    QVERIFY(reply.data.isEmpty());
+    QCOMPARE(stats(), QString("OK requests=1 replies=1 refused=1 writes=0 scadasw=0"));
+    // The link goes on as before.
+    QCOMPARE(m_spi->call(Status).status, quint8(0));
+}
+
+// --- Parameters and commands ----------------------------------------------
+
+void TstCoreSim::writeComesBackAsChange()
+{
+    const Reply write = m_spi->call(WriteParams, be16(10002) + be32(floatWord(42.5f)) + char(1));
+    QVERIFY(write.crcOk);
+    QCOMPARE(write.status, quint8(0));
+    QVERIFY(waitForChanges(10002).contains({ quint8(2), quint16(10002) }));
+    QCOMPARE(readWord(ReadParams, 10002), floatWord(42.5f));
+    QVERIFY(stats().endsWith("writes=1 scadasw=0"));
+
+    // A set-point change is logged with the old and the new value.
+    bool logged = false;
+    for (const EventRecord &event : fetchNewEvents()) {
+        if (event.eventClass == 13 && event.id == 10002) {
+            QCOMPARE(event.value1, 50.0f);
+            QCOMPARE(event.value2, 42.5f);
+            logged = true;
+        }
+    }
+    QVERIFY(logged);
+    // A write of the same value is reported again but not logged again.
+    QCOMPARE(m_spi->call(WriteParams, be16(10002) + be32(floatWord(42.5f)) + char(1)).status, quint8(0));
+    QVERIFY(!waitForChanges(10002).isEmpty());
+    QVERIFY(fetchNewEvents().isEmpty());
+}
+
+void TstCoreSim::changesOfEveryKind()
+{
+    QCOMPARE(commands({ "limits 10002 5 60", "physic 10002 8", "setu 1103 0xDEADBEEF" }),
+             QStringList({ "OK", "OK", "OK" }));
+    QVector<QPair<quint8, quint16>> kinds = waitForChanges(10002);
+    std::sort(kinds.begin(), kinds.end());
+    QCOMPARE(kinds, (QVector<QPair<quint8, quint16>> { { 7, 10002 }, { 8, 10002 }, { 15, 10002 } }));
+    QCOMPARE(readWord(ReadMin, 10002), floatWord(5.0f));
+    QCOMPARE(readWord(ReadMax, 10002), floatWord(60.0f));
+    QCOMPARE(readWord(ReadPhysic, 10002), floatWord(8.0f));
+    QCOMPARE(readWord(ReadParams, 1103), 0xDEADBEEFu);
+
+    // One UpdateParams reply carries at most 80 records; the rest stay pending.
+    QStringList lines;
+    for (int id = 1000; id < 1100; ++id)
+        lines << QString("set %1 7").arg(id);
+    QCOMPARE(commands(lines).count("OK"), lines.size());
+    QSet<int> reported;
+    Reply update = m_spi->call(UpdateParams);
+    QCOMPARE(update.data.size(), 80 * 3);
+    QCOMPARE(update.pending, quint8(4));
+    while (!update.data.isEmpty()) {
+        for (int offset = 0; offset < update.data.size(); offset += 3)
+            reported.insert(readBe16(update.data, offset + 1));
+        update = m_spi->call(UpdateParams);
+    }
+    for (int id = 1000; id < 1100; ++id)
+        QVERIFY2(reported.contains(id), qPrintable(QString::number(id)));
+}
+
+void TstCoreSim::startAndStop()
+{
+    // A low set-point keeps the ramp short: 25 Hz/s.
+    QCOMPARE(command("set 10002 10"), QString("OK"));
+    QCOMPARE(m_spi->call(WriteParams, be16(593) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
+    QCOMPARE(getFloat(13), 2.0f); // starting
+    QCOMPARE(getFloat(593), 0.0f); // the command resets itself
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 3000); // running
+    QCOMPARE(getFloat(10001), 10.0f);
+    for (quint16 id : { 2, 3, 4, 7, 10013, 10014 })
+        QVERIFY2(getFloat(id) > 0.0f, qPrintable(QString::number(id)));
+    // Measurements move while running and are announced.
+    QVERIFY(!waitForChanges(2).isEmpty());
+    QVERIFY(wordFloat(readWord(ReadParams, 10013)) > 0.0f);
+
+    QCOMPARE(m_spi->call(WriteParams, be16(592) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
+    QCOMPARE(getFloat(13), 1.0f); // braking
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 0.0f, 3000);
+    for (quint16 id : { 10001, 2, 3, 4, 7, 10013, 10014 })
+        QCOMPARE(getFloat(id), 0.0f);
+    QCOMPARE(getFloat(537), 10.0f); // frequency at the last stop
+
+    // The operator's start and stop are logged (reason 1, "operator").
+    int starts = 0;
+    int stops = 0;
+    for (const EventRecord &event : fetchNewEvents()) {
+        starts += event.eventClass == 1 && event.id == 1;
+        stops += event.eventClass == 2 && event.id == 1;
+    }
+    QCOMPARE(starts, 1);
+    QCOMPARE(stops, 1);
+}
+
+void TstCoreSim::commandHandshakes()
+{
+    const auto write = [this](quint16 id, float value) {
+        return m_spi->call(WriteParams, be16(id) + be32(floatWord(value)) + char(1)).status;
+    };
+    // Log copy (594: 1 started, 2 finished), event log deletion (595: 1
+    // while deleting, then 0 and an empty memory, so the power-on record in
+    // slot 1 is gone) and compressed log (1182 busy, then ready with the size
+    // in 1183) each take about a second.
+    QCOMPARE(parseEvent(readEvents({ 21 }).first()).eventClass, quint8(50));
+    QCOMPARE(write(594, 1), quint8(0));
+    QCOMPARE(write(595, 1), quint8(0));
+    QCOMPARE(write(1181, 3), quint8(0));
+    QCOMPARE(getFloat(594), 1.0f);
+    QCOMPARE(getFloat(595), 1.0f);
+    QCOMPARE(getFloat(1182), 1.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(594), 2.0f, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(595), 0.0f, 3000);
+    QCOMPARE(parseEvent(readEvents({ 21 }).first()).eventClass, quint8(0));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(1182), 2.0f, 3000);
+    QVERIFY(getFloat(1183) > 100.0f);
+    QCOMPARE(getFloat(1181), 0.0f);
+
+    // Re-synchronisation request and block reset reset themselves.
+    QCOMPARE(write(760, 5), quint8(0));
+    QCOMPARE(getFloat(760), 0.0f);
+    QCOMPARE(commands({ "set 13 6", "set 633 3" }), QStringList({ "OK", "OK" }));
+    QCOMPARE(write(774, 1), quint8(0));
+    QCOMPARE(getFloat(13), 0.0f);
+    QCOMPARE(getFloat(633), 0.0f);
+    QCOMPARE(getFloat(774), 0.0f);
+
+    // Power-off: the controller raises it, the panel answers 0, nothing else.
+    QCOMPARE(command("set 694 1"), QString("OK"));
+    QCOMPARE(getFloat(694), 1.0f);
+    QCOMPARE(write(694, 0), quint8(0));
+    QTest::qWait(300);
+    QCOMPARE(getFloat(694), 0.0f);
+}
+
+// --- Events, logs, software memory ----------------------------------------
+
+void TstCoreSim::eventsThroughPendingCode()
+{
+    const QStringList answers = commands({ "set 10002 49", "event 104 1007 1.5 2.5" });
+    QCOMPARE(answers.first(), QString("OK"));
+    QVERIFY(answers.last().startsWith("OK "));
+    const quint32 number = answers.last().mid(3).toUInt();
+
+    // Parameters and events both wait: the pending codes take turns.
+    const quint8 first = m_spi->call(Status).pending;
+    const quint8 second = m_spi->call(Status).pending;
+    QCOMPARE(QSet<quint8>({ first, second }), QSet<quint8>({ 4, 5 }));
+    QCOMPARE(m_spi->call(Status).pending, first);
+
+    const Reply announced = m_spi->call(NewEvents);
+    QVERIFY(announced.crcOk);
+    QCOMPARE(announced.data.size() % 4, 0);
+    QVector<quint32> addresses;
+    for (int offset = 0; offset < announced.data.size(); offset += 4)
+        addresses << readBe32(announced.data, offset);
+    // Record n lives in slot n mod 975: sector × 4096 + slot in sector × 21.
+    const quint32 slot = number % 975;
+    QVERIFY(addresses.contains((slot / 195) * 4096 + (slot % 195) * 21));
+
+    bool found = false;
+    for (const QByteArray &record : readEvents(addresses)) {
+        const EventRecord event = parseEvent(record);
+        if (event.number != number)
+            continue;
+        found = true;
+        QCOMPARE(event.eventClass, quint8(104));
+        QCOMPARE(event.id, quint16(1007));
+        QCOMPARE(event.value1, 1.5f);
+        QCOMPARE(event.value2, 2.5f);
+        QVERIFY(qAbs(qint64(event.time) - qint64(localNow())) <= 2);
+    }
+    QVERIFY(found);
+
+    // Addresses that hold no record: an empty record carrying the address.
+    for (quint32 address : { quint32(4 * 4096 + 100 * 21), quint32(5) }) {
+        const EventRecord empty = parseEvent(readEvents({ address }).first());
+        QCOMPARE(empty.number, address);
+        QCOMPARE(empty.eventClass, quint8(0));
+    }
+
+    // At most 50 announcements per reply.
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << "event 13 10002 1 2";
+    commands(lines);
+    QCOMPARE(m_spi->call(NewEvents).data.size(), 50 * 4);
+    QCOMPARE(m_spi->call(NewEvents).data.size(), 10 * 4);
+}
+
+void TstCoreSim::eventMemoryWrapsAround()
+{
+    // 1 power-on record + 979 more: numbers 976..980 overwrite slots 1..5.
+    QStringList lines;
+    for (int i = 0; i < 979; ++i)
+        lines << QString("event 13 %1 0 0").arg(i);
+    QCOMPARE(commands(lines).last(), QString("OK 980"));
+
+    const EventRecord slot0 = parseEvent(readEvents({ 0 }).first());
+    QCOMPARE(slot0.number, 975u);
+    const EventRecord slot1 = parseEvent(readEvents({ 21 }).first());
+    QCOMPARE(slot1.number, 976u);
+    QCOMPARE(slot1.id, quint16(974));
+    const EventRecord lastOfSector0 = parseEvent(readEvents({ 194 * 21 }).first());
+    QCOMPARE(lastOfSector0.number, 194u);
+    const EventRecord firstOfSector1 = parseEvent(readEvents({ 4096 }).first());
+    QCOMPARE(firstOfSector1.number, 195u);
+
+    // Each slot is announced once however often it was written.
+    QSet<quint32> announced;
+    for (Reply reply = m_spi->call(NewEvents); !reply.data.isEmpty(); reply = m_spi->call(NewEvents)) {
+        QVERIFY(reply.data.size() <= 50 * 4);
+        for (int offset = 0; offset < reply.data.size(); offset += 4)
+            announced.insert(readBe32(reply.data, offset));
+    }
+    QCOMPARE(announced.size(), 975);
+}
+
+void TstCoreSim::logs()
+{
+    const auto read = [this](quint8 code, quint32 offset, quint32 count) {
+        const Reply reply = m_spi->call(code, logDescriptor(offset, count));
+        if (!reply.crcOk || reply.status != 0 || reply.data.size() < 15)
+            return QByteArray("invalid");
+        // The descriptor is echoed with the length actually returned.
+        const QByteArray expected = logDescriptor(offset, count).left(11);
+        const quint32 length = readLe32(reply.data, 11);
+        if (reply.data.left(11) != expected || reply.data.size() != int(15 + length))
+            return QByteArray("bad descriptor");
+        return reply.data.mid(15);
+    };
+    const QByteArray first = read(ReadLog, 0, 100);
+    QCOMPARE(first.size(), 100);
+    QVERIFY(first.startsWith("000001;"));
+    QCOMPARE(read(ReadLog, 50, 100).left(50), first.mid(50));
+    // Long ranges are cut so that the reply data stays within 4100 bytes.
+    QCOMPARE(read(ReadLog, 0, 5000).size(), 4085);
+    QCOMPARE(read(ReadLog, 10000000, 100).size(), 0);
+
+    // The compressed log is a real zlib stream of the plain one.
+    QCOMPARE(m_spi->call(WriteParams, be16(1181) + be32(floatWord(3.0f)) + char(3)).status, quint8(0));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(1182), 2.0f, 3000);
+    const int size = int(getFloat(1183));
+    QByteArray compressed;
+    while (compressed.size() < size) {
+        const QByteArray block = read(ReadLogCompress, compressed.size(), 4085);
+        QVERIFY(!block.isEmpty() && block != "invalid" && block != "bad descriptor");
+        compressed += block;
+    }
+    QCOMPARE(compressed.size(), size);
+    const QByteArray plain = qUncompress(compressed);
+    QVERIFY(plain.size() > 50000);
+    QVERIFY(plain.startsWith(first));
+    QCOMPARE(read(ReadLogCompressRN, 200, 121 * 2), compressed.mid(200, 242));
+}
+
+void TstCoreSim::softwareImage()
+{
+    const auto read = [this](quint32 address, quint16 count) {
+        const Reply reply = m_spi->call(ReadSoftware, be32(address) + be16(count));
+        if (!reply.crcOk || reply.status != 0 || reply.data.left(6) != be32(address) + be16(count))
+            return QByteArray("invalid");
+        return reply.data.mid(6);
+    };
+    // No image yet: erased memory.
+    QCOMPARE(read(0x800000, 3), QByteArray(3, '\xFF'));
+
+    QByteArray image(10000, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + i / 256) & 0xFF);
+    const QString path = m_dir->filePath("image.bin");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(image);
+    file.close();
+
+    QCOMPARE(command("image " + path), QString("OK 10000"));
+    QCOMPARE(getFloat(763), 1.0f);
+    QCOMPARE(quint8(read(0x800000, 3).at(2)), quint8(1));
+    const QByteArray header = read(0xD00000, 26);
+    QCOMPARE(readLe32(header, 14), 0u); // data right after the header
+    QCOMPARE(readLe32(header, 18), 10000u);
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 24), crc(image));
+    // The panel reads 4096, 4096 and 1808 bytes from consecutive addresses.
+    const quint32 start = 0xD00000 + 26;
+    QCOMPARE(read(start, 4096) + read(start + 4096, 4096) + read(start + 8192, 1808), image);
+
+    QCOMPARE(command("image " + path + " low"), QString("OK 10000"));
+    QCOMPARE(quint8(read(0x800000, 3).at(2)), quint8(0));
+    QCOMPARE(readLe32(read(0x800100, 26), 18), 10000u);
+    QCOMPARE(read(0x800100 + 26, 16), image.left(16));
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(image.left(4095));
+    file.close();
+    QVERIFY(command("image " + path).startsWith("ERR "));
+    QVERIFY(command("image " + m_dir->filePath("missing")).startsWith("ERR "));
+}
+
+// --- Faults ---------------------------------------------------------------
+
+void TstCoreSim::silence()
+{
+    QCOMPARE(command("fault silence on"), QString("OK"));
+    const Exchange exchange = m_spi->exchangeWire(stuffed(requestFrame(Status, QByteArray())), 200);
+    QVERIFY(!exchange.complete);
+    QVERIFY(exchange.polls.size() > 3);
+    for (const QByteArray &poll : exchange.polls)
+        QCOMPARE(poll, QByteArray(pollLength, '\0'));
+    QCOMPARE(stats().section(' ', 1, 2), QString("requests=1 replies=0"));
+
+    QCOMPARE(command("fault clear"), QString("OK"));
+    QVERIFY(m_spi->call(Status).crcOk);
+}
+
+void TstCoreSim::corruptReplies_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("bad CRC") << "crc";
+    QTest::newRow("status 1") << "status";
+    QTest::newRow("wrong command code") << "cmd";
+}
+
+void TstCoreSim::corruptReplies()
+{
+    QFETCH(QString, fault);
+    QCOMPARE(command("fault " + fault + " 1"), QString("OK"));
+    const QByteArray request = be16(10002) + be32(floatWord(33.0f)) + char(1);
+    const Reply corrupt = m_spi->call(WriteParams, request);
+    QVERIFY(corrupt.complete);
+    if (fault == "crc") {
+        QVERIFY(!corrupt.crcOk);
+    } else {
+        QVERIFY(corrupt.crcOk);
+        QCOMPARE(corrupt.status == 1, fault == "status");
+        QCOMPARE(corrupt.code != WriteParams, fault == "cmd");
+    }
+    // The request was not applied; the panel's resend is.
+    QCOMPARE(getFloat(10002), 50.0f);
+    const Reply resent = m_spi->call(WriteParams, request);
+    QVERIFY(resent.crcOk);
+    QCOMPARE(resent.code, quint8(WriteParams));
+    QCOMPARE(resent.status, quint8(0));
+    QCOMPARE(getFloat(10002), 33.0f);
+    QVERIFY(stats().endsWith("writes=1 scadasw=0"));
+}
+
+void TstCoreSim::armedFaultsTakeTurns()
+{
+    QCOMPARE(commands({ "fault crc 2", "fault status 2", "fault cmd 2" }), QStringList({ "OK", "OK", "OK" }));
+    // One fault per reply, so that every kind reaches the panel.
+    int badCrc = 0;
+    int refused = 0;
+    int wrongCode = 0;
+    for (int i = 0; i < 6; ++i) {
+        const Reply reply = m_spi->call(Status);
+        badCrc += !reply.crcOk;
+        refused += reply.crcOk && reply.status == 1;
+        wrongCode += reply.crcOk && reply.code != Status;
+    }
+    QCOMPARE(badCrc, 2);
+    QCOMPARE(refused, 2);
+    QCOMPARE(wrongCode, 2);
+    const Reply good = m_spi->call(Status);
+    QVERIFY(good.crcOk);
+    QCOMPARE(good.code, quint8(Status));
+    QCOMPARE(good.status, quint8(0));
+}
+
+void TstCoreSim::garbageBeforeReply()
+{
+    QCOMPARE(command("fault garbage 3"), QString("OK"));
+    for (int i = 0; i < 4; ++i) {
+        const Exchange exchange = m_spi->exchangeWire(stuffed(requestFrame(Status, QByteArray())));
+        const QByteArray &poll = exchange.polls.first();
+        const QByteArray noise = poll.left(poll.indexOf(char(0x7E)));
+        QCOMPARE(noise.isEmpty(), i == 3);
+        QVERIFY(!noise.contains('\0'));
+        QVERIFY(parseReply(exchange).crcOk);
+    }
+}
+
+void TstCoreSim::splitWithEscapeAtPollEnd()
+{
+    QCOMPARE(command("setu 1661 0x7D7E7D7E"), QString("OK"));
+    QCOMPARE(command("fault split 1"), QString("OK"));
+    const Exchange exchange = m_spi->exchangeWire(stuffed(requestFrame(ReadParams, be16(1661))));
+    QVERIFY(exchange.complete);
+    QCOMPARE(exchange.polls.size(), 2);
+    QCOMPARE(quint8(exchange.polls.first().at(pollLength - 1)), quint8(0x7D));
+    const Reply reply = parseReply(exchange);
+    QVERIFY(reply.crcOk);
+    QCOMPARE(readBe32(reply.data, 2), 0x7D7E7D7Eu);
+
+    // Without an escape byte the start marker ends the first poll.
+    QCOMPARE(command("fault split 1"), QString("OK"));
+    const Exchange plain = m_spi->exchangeWire(stuffed(requestFrame(ReadParams, be16(10002))));
+    QCOMPARE(plain.polls.size(), 2);
+    QCOMPARE(plain.polls.first(), QByteArray(pollLength - 1, '\0') + char(0x7E));
+    QVERIFY(parseReply(plain).crcOk);
+}
+
+void TstCoreSim::slowReply()
+{
+    QCOMPARE(command("fault slow 150"), QString("OK"));
+    QElapsedTimer timer;
+    timer.start();
+    const Exchange exchange = m_spi->exchangeWire(stuffed(requestFrame(Status, QByteArray())));
+    QVERIFY(exchange.complete);
+    QVERIFY(timer.elapsed() >= 145); // the two clocks round milliseconds apart
+    QVERIFY(exchange.polls.size() > 1);
+    QCOMPARE(exchange.polls.first(), QByteArray(pollLength, '\0'));
+
+    // Held back beyond the panel's 500 ms the reply never shows.
+    QCOMPARE(command("fault slow 800"), QString("OK"));
+    QVERIFY(!m_spi->exchangeWire(stuffed(requestFrame(Status, QByteArray()))).complete);
+    QCOMPARE(command("fault slow 0"), QString("OK"));
+    QCOMPARE(m_spi->call(Status).polls, 1);
+}
+
+// --- Control interface and program ------------------------------------------
+
+void TstCoreSim::controlInterface()
+{
+    m_control->write("dump\n");
+    QStringList lines;
+    while (!lines.endsWith("OK 2927") && m_control->waitForReadyRead(5000)) {
+        while (m_control->canReadLine())
+            lines << QString::fromUtf8(m_control->readLine()).trimmed();
+    }
+    QCOMPARE(lines.size(), 2928);
+    QCOMPARE(lines.last(), QString("OK 2927"));
+    const QRegularExpression format("^(\\d+) [0-9A-F]{8} [0-9A-F]{8} [0-9A-F]{8} \\d+$");
+    int previous = -1;
+    for (const QString &line : lines.mid(0, 2927)) {
+        const QRegularExpressionMatch match = format.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        QVERIFY(match.captured(1).toInt() > previous);
+        previous = match.captured(1).toInt();
+    }
+    QVERIFY(lines.first().startsWith("0 "));
+    QVERIFY(lines.at(2926).startsWith("20059 "));
+    QVERIFY(lines.contains(QString("10002 42480000 00000000 4479FF5C 7")));
+    QCOMPARE(command("get 10002"), QString("OK 10002 42480000 00000000 4479FF5C 7"));
+
+    // Several clients at once.
+    QLocalSocket second;
+    second.connectToServer(m_dir->filePath("control"));
+    QVERIFY(second.waitForConnected(2000));
+    second.write("set 10002 12.5\n");
+    QVERIFY(second.waitForReadyRead(2000));
+    QCOMPARE(second.readLine().trimmed(), QByteArray("OK"));
+    QCOMPARE(getWord(10002), floatWord(12.5f));
+    QVERIFY(QRegularExpression("^OK requests=\\d+ replies=\\d+ refused=\\d+ writes=\\d+ scadasw=\\d+$")
+                .match(stats())
+                .hasMatch());
+}
+
+void TstCoreSim::controlErrors_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unknown command") << "frobnicate 1";
+    QTest::newRow("number out of range") << "get 70000";
+    QTest::newRow("unknown parameter") << "get 30000";
+    QTest::newRow("no float") << "set 10002 fast";
+    QTest::newRow("no word") << "setu 10002 0xZZ";
+    QTest::newRow("word too big") << "setu 10002 4294967296";
+    QTest::newRow("missing maximum") << "limits 10002 1";
+    QTest::newRow("physic too big") << "physic 10002 256";
+    QTest::newRow("event without values") << "event 1 2";
+    QTest::newRow("unknown fault") << "fault melt 1";
+    QTest::newRow("fault without count") << "fault crc";
+    QTest::newRow("silence neither on nor off") << "fault silence maybe";
+}
+
+void TstCoreSim::controlErrors()
+{
+    QFETCH(QString, line);
+    QVERIFY(command(line).startsWith("ERR "));
+    QCOMPARE(getWord(10002), floatWord(50.0f));
+    QCOMPARE(command("fault clear"), QString("OK"));
+}
+
+void TstCoreSim::executable()
+{
+    QProcess help;
+    help.start(ZCU_CORE_SIM_EXECUTABLE, { "--help" });
+    QVERIFY(help.waitForFinished(5000));
+    QCOMPARE(help.exitCode(), 0);
+    const QByteArray text = help.readAllStandardOutput();
+    for (const char *option : { "--socket", "--control", "--verbose", "fault split", "image PATH", "quit" })
+        QVERIFY2(text.contains(option), option);
+
+    // A file in the way of a socket is left alone.
+    const QString occupied = m_dir->filePath("occupied");
+    QFile file(occupied);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    QProcess refused;
+    refused.start(ZCU_CORE_SIM_EXECUTABLE, { "--socket", occupied });
+    QVERIFY(refused.waitForFinished(5000));
+    QCOMPARE(refused.exitCode(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep"));
+
+    // A second panel connection replaces the first.
+    SpiMaster second;
+    QVERIFY(second.connectTo(m_dir->filePath("spi")));
+    QVERIFY(m_spi->socket().state() == QLocalSocket::UnconnectedState
+            || m_spi->socket().waitForDisconnected(2000));
+    QVERIFY(second.call(Status).crcOk);
+
+    // SIGTERM ends the simulator normally.
+    ::kill(pid_t(m_process->processId()), SIGTERM);
+    QVERIFY(m_process->waitForFinished(5000));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY(m_process->readAll().contains("listening for the panel"));
+}
+
+QTEST_GUILESS_MAIN(TstCoreSim)
+#include "tst_coresim.moc"

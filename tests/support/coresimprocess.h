@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+// Runs the controller-core simulator for a test or a benchmark and talks to
+// its control socket.
+class CoreSimProcess
+{
+public:
+    explicit CoreSimProcess(const QString &executable)
+        : m_executable(executable)
+    { }
+
+    ~CoreSimProcess() { stop(); }
+
+    QString socketPath() const { return m_dir.filePath(QStringLiteral("core.sock")); }
+    QString controlPath() const { return m_dir.filePath(QStringLiteral("control.sock")); }
+    QProcess &process() { return m_process; }
+
+    bool start(const QStringList &extraArguments = {})
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(m_executable,
+                        QStringList { QStringLiteral("--socket"), socketPath(), QStringLiteral("--control"),
+                                      controlPath() }
+                            + extraArguments);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            if (QFile::exists(socketPath()) && connectControl())
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+
+    // Sends one control line; returns the reply lines up to and including
+    // the final "OK..." or "ERR..." line.
+    QStringList command(const QString &line)
+    {
+        QStringList reply;
+        m_control.write(line.toUtf8() + '\n');
+        m_control.flush();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            while (m_control.canReadLine()) {
+                const QString text = QString::fromUtf8(m_control.readLine()).trimmed();
+                reply << text;
+                if (text.startsWith(QLatin1String("OK")) || text.startsWith(QLatin1String("ERR")))
+                    return reply;
+            }
+            if (!m_control.waitForReadyRead(1000) && m_control.state() != QLocalSocket::ConnectedState)
+                break;
+        }
+        reply << QStringLiteral("ERR no reply");
+        return reply;
+    }
+
+    bool ok(const QString &line) { return command(line).last().startsWith(QLatin1String("OK")); }
+
+private:
+    bool connectControl()
+    {
+        m_control.abort();
+        m_control.connectToServer(controlPath());
+        return m_control.waitForConnected(500);
+    }
+
+    QString m_executable;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QLocalSocket m_control;
+};

@@ -1,0 +1,637 @@
+#include "coresimulator.h"
+
+#include "parameterdef.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <QtEndian>
+#include <QtMath>
+
+namespace {
+
+// Parameters of the station used here.
+enum : quint16
+{
+    MotorSpeed = 1,
+    CurrentA = 2,
+    CurrentB = 3,
+    CurrentC = 4,
+    CurrentUnbalance = 5,
+    MotorCurrent = 6,
+    MotorLoad = 7,
+    CurrentAverage = 8,
+    PowerFactor = 9,
+    SupplyFrequency = 12,
+    StationState = 13,
+    LastStartTime = 532,
+    LastStartReason = 533,
+    LastStopTime = 534,
+    LastStopReason = 535,
+    LastStopCurrent = 536,
+    LastStopFrequency = 537,
+    Clock = 562,
+    Month = 564,
+    Day = 565,
+    StopCommand = 592,
+    StartCommand = 593,
+    LogCopy = 594,
+    LogClear = 595,
+    ServiceLogClear = 596,
+    ConditionFlag = 633,
+    PowerOff = 694,
+    SupplyPhaseVoltageA = 706,
+    SupplyLineVoltageAB = 709,
+    MotorVoltageAB = 716,
+    MotorVoltageBC = 717,
+    MotorVoltageCA = 718,
+    Reboot = 759,
+    Resynchronise = 760,
+    SoftwareUpdate = 763,
+    BlockReset = 774,
+    CompressCommand = 1181,
+    CompressState = 1182,
+    CompressSize = 1183,
+    AlarmLogRecord = 2166,
+    OutputFrequency = 10001,
+    FrequencySetPoint = 10002,
+    OutputVoltage = 10004,
+    DriveCurrentU = 10008,
+    DriveCurrentV = 10009,
+    DriveCurrentW = 10010,
+    DriveCurrent = 10011,
+    ActivePower = 10013,
+    ApparentPower = 10014,
+    RatedVoltage = 10016,
+    RatedCurrent = 10017,
+    RatedSpeed = 10018,
+    RatedFrequency = 10019,
+    RatedPowerFactor = 10020,
+};
+
+// Parameters that are commands: the station acts on them and resets them
+// itself, so a write to them is no set-point change.
+const quint16 commandParameters[]
+    = { StopCommand, StartCommand,  LogCopy,        LogClear,   ServiceLogClear, PowerOff,
+        Reboot,      Resynchronise, SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord };
+
+// What falls to zero when the motor stops.
+const quint16 motorMeasurements[]
+    = { MotorSpeed,     CurrentA,       CurrentB,        CurrentC,      CurrentUnbalance,
+        MotorCurrent,   MotorLoad,      CurrentAverage,  PowerFactor,   MotorVoltageAB,
+        MotorVoltageBC, MotorVoltageCA, OutputFrequency, OutputVoltage, DriveCurrentU,
+        DriveCurrentV,  DriveCurrentW,  DriveCurrent,    ActivePower,   ApparentPower };
+
+// Event classes and identifiers the station records.
+constexpr quint8 classStart = 1;
+constexpr quint8 classStop = 2;
+constexpr quint8 classSetPointChange = 13;
+constexpr quint8 classService = 50;
+constexpr quint16 eventPowerOn = 25002;
+constexpr quint16 eventLogCopy = 25072;
+constexpr quint16 eventLogClear = 25073;
+constexpr quint16 eventServiceLogClear = 25074;
+constexpr quint16 eventSoftwareImage = 25005;
+constexpr quint16 eventAlarmLogRecord = 25354;
+
+// Write type of the clock set by network time: no set-point change.
+constexpr quint8 eventTypeTimeSync = 2;
+
+constexpr int logDescriptorSize = 15;
+constexpr float sqrt3 = 1.7320508f;
+// Low-voltage side of the drive, before the step-up transformer.
+constexpr float driveVoltage = 380.0f;
+// The supply at rest.
+constexpr float phaseVoltage = 220.0f;
+constexpr float lineVoltage = 380.0f;
+constexpr float supplyFrequency = 50.0f;
+
+// The value of a command word. The panel writes floats; a small integer
+// word (a denormal as a float) is taken as the integer itself.
+qint64 commandValue(quint32 word)
+{
+    if (word < 0x00800000u)
+        return word;
+    return unTypeData::fromWord(word).toInteger();
+}
+
+bool isCommand(quint16 id)
+{
+    return std::find(std::begin(commandParameters), std::end(commandParameters), id)
+        != std::end(commandParameters);
+}
+
+// A measurement with half a percent of noise.
+float noisy(float value)
+{
+    return value * float(1.0 + (QRandomGenerator::global()->generateDouble() - 0.5) * 0.01);
+}
+
+void appendBigEndian16(QByteArray &bytes, quint16 value)
+{
+    bytes.append(char(value >> 8));
+    bytes.append(char(value & 0xFF));
+}
+
+void appendBigEndian32(QByteArray &bytes, quint32 value)
+{
+    appendBigEndian16(bytes, quint16(value >> 16));
+    appendBigEndian16(bytes, quint16(value & 0xFFFF));
+}
+
+const uchar *bytesOf(const QByteArray &bytes, int offset = 0)
+{
+    return reinterpret_cast<const uchar *>(bytes.constData()) + offset;
+}
+
+} // namespace
+
+CoreSimulator::CoreSimulator(QObject *parent)
+    : QObject(parent)
+{
+    // One timer drives the station; the clock follows the machine's clock
+    // and changes (and is reported) once a second.
+    m_tickTimer.setInterval(measurementPeriodMs);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickClock);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickStation);
+}
+
+bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
+{
+    // SQLite needs a real file; the copy lives as long as the reading.
+    std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(resource));
+    if (!copy) {
+        *error = QStringLiteral("cannot copy %1 to a temporary file").arg(resource);
+        return false;
+    }
+    return m_parameters.load(copy->fileName(), localNow(), QDateTime::currentDateTime().offsetFromUtc(),
+                             error);
+}
+
+void CoreSimulator::start()
+{
+    recordEvent({ classService, eventPowerOn, 0, 0 });
+    m_tickElapsed.start();
+    m_tickTimer.start();
+}
+
+quint32 CoreSimulator::localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return static_cast<quint32>(now.toSecsSinceEpoch() + now.offsetFromUtc());
+}
+
+CoreSimulator::Reply CoreSimulator::execute(quint8 code, const QByteArray &payload)
+{
+    const int size = payload.size();
+    bool valid = true;
+    switch (code) {
+    case Status:
+    case UpdateParams:
+    case NewEvents:
+        valid = size == 0;
+        break;
+    case ReadParams:
+    case ReadMin:
+    case ReadMax:
+    case ReadPhysic:
+        valid = size % 2 == 0 && size <= 35 * 2;
+        break;
+    case WriteParams:
+        valid = size % 7 == 0 && size <= 35 * 7;
+        break;
+    case ReadEvents:
+        valid = size % 4 == 0 && size <= 10 * 4;
+        break;
+    case ReadSoftware:
+        valid = size == 6 && qFromBigEndian<quint16>(bytesOf(payload, 4)) <= maxSoftwareRead;
+        break;
+    case ReadLog:
+    case ReadLogCompress:
+    case ReadLogCompressRN:
+        valid = size == logDescriptorSize;
+        break;
+    case WriteScadaSw:
+        break;
+    default:
+        valid = false;
+    }
+    if (!valid)
+        return { refused, QByteArray() };
+
+    Reply reply;
+    switch (code) {
+    case ReadParams:
+    case ReadMin:
+    case ReadMax:
+    case ReadPhysic:
+        reply.data = readValues(code, payload);
+        break;
+    case WriteParams:
+        writeParams(payload);
+        break;
+    case UpdateParams:
+        reply.data = takeChanges();
+        break;
+    case NewEvents:
+        reply.data = takeNewEvents();
+        break;
+    case ReadEvents:
+        reply.data = readEvents(payload);
+        break;
+    case ReadSoftware:
+        reply.data = readSoftware(payload);
+        break;
+    case ReadLog:
+    case ReadLogCompress:
+    case ReadLogCompressRN:
+        reply.data = readLog(code, payload);
+        break;
+    case WriteScadaSw:
+        ++m_scadaBlocks;
+        break;
+    default:
+        break;
+    }
+    return reply;
+}
+
+quint8 CoreSimulator::pendingCode()
+{
+    const bool parameters = m_parameters.hasChanges();
+    const bool events = m_events.hasNew();
+    if (parameters && events)
+        m_lastPending = m_lastPending == pendingParameters ? pendingEvents : pendingParameters;
+    else if (parameters)
+        m_lastPending = pendingParameters;
+    else if (events)
+        m_lastPending = pendingEvents;
+    else
+        return 0;
+    return m_lastPending;
+}
+
+QByteArray CoreSimulator::readValues(quint8 code, const QByteArray &payload) const
+{
+    QByteArray data;
+    data.reserve(payload.size() * 3);
+    for (int offset = 0; offset + 2 <= payload.size(); offset += 2) {
+        const quint16 id = qFromBigEndian<quint16>(bytesOf(payload, offset));
+        quint32 word = unTypeData::noValue;
+        if (const ParameterTable::Parameter *parameter = m_parameters.find(id)) {
+            switch (code) {
+            case ReadMin:
+                word = unTypeData::fromFloat(parameter->min).word;
+                break;
+            case ReadMax:
+                word = unTypeData::fromFloat(parameter->max).word;
+                break;
+            case ReadPhysic:
+                word = unTypeData::fromFloat(parameter->physic).word;
+                break;
+            default:
+                word = parameter->word;
+            }
+        }
+        appendBigEndian16(data, id);
+        appendBigEndian32(data, word);
+    }
+    return data;
+}
+
+void CoreSimulator::writeParams(const QByteArray &payload)
+{
+    for (int offset = 0; offset + 7 <= payload.size(); offset += 7) {
+        const quint16 id = qFromBigEndian<quint16>(bytesOf(payload, offset));
+        const quint32 word = qFromBigEndian<quint32>(bytesOf(payload, offset + 2));
+        const quint8 eventType = quint8(payload.at(offset + 6));
+        if (m_parameters.contains(id))
+            applyWrite(id, word, eventType);
+    }
+}
+
+void CoreSimulator::applyWrite(quint16 id, quint32 word, quint8 eventType)
+{
+    const ParameterTable::Parameter *parameter = m_parameters.find(id);
+    const quint32 previous = parameter->word;
+    const bool setting = parameter->operation == 2 || parameter->operation == 3;
+    setWord(id, word);
+    ++m_writesApplied;
+    if (isCommand(id)) {
+        actOnCommand(id, previous, word);
+        return;
+    }
+    if (setting && previous != word && eventType != eventTypeTimeSync)
+        recordEvent({ classSetPointChange, id, previous, word });
+}
+
+void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
+{
+    const qint64 value = commandValue(word);
+    switch (id) {
+    case StartCommand:
+        if (value != 0)
+            startStation(value == 1 ? ReasonRemoteStart : ReasonOperator);
+        setFloat(id, 0.0f);
+        break;
+    case StopCommand:
+        if (value != 0)
+            stopStation(value == 1 ? ReasonRemoteStop : ReasonOperator);
+        setFloat(id, 0.0f);
+        break;
+    case BlockReset:
+        if (value != 0 && state() == Blocked) {
+            qInfo("Block reset: the station is stopped and may be started again");
+            setFloat(StationState, Stopped);
+            setFloat(ConditionFlag, 0.0f);
+        }
+        setFloat(id, 0.0f);
+        break;
+    case Resynchronise:
+        if (value != 0)
+            qInfo("Re-synchronisation requested");
+        setFloat(id, 0.0f);
+        break;
+    case AlarmLogRecord:
+        if (value != 0) {
+            qInfo("Alarm log recorded");
+            recordEvent({ classService, eventAlarmLogRecord, 0, 0 });
+        }
+        setFloat(id, 0.0f);
+        break;
+    case LogCopy:
+        if (value == 1) {
+            qInfo("Log copy started");
+            finishLater(LogCopy, word, [this] {
+                qInfo("Log copy finished");
+                setFloat(LogCopy, 2.0f);
+                recordEvent({ classService, eventLogCopy, 0, 0 });
+            });
+        }
+        break;
+    case LogClear:
+    case ServiceLogClear:
+        if (value == 1) {
+            qInfo("%s deletion started", id == LogClear ? "Event log" : "Service log");
+            finishLater(id, word, [this, id] {
+                if (id == LogClear)
+                    m_events.clear();
+                setFloat(id, 0.0f);
+                recordEvent({ classService, id == LogClear ? eventLogClear : eventServiceLogClear, 0, 0 });
+                qInfo("%s deleted", id == LogClear ? "Event log" : "Service log");
+            });
+        }
+        break;
+    case CompressCommand:
+        if (value == 1 || value == 3) {
+            qInfo("Compressed log being prepared");
+            setFloat(CompressState, 1.0f);
+            setFloat(CompressSize, 0.0f);
+            finishLater(CompressState, m_parameters.word(CompressState), [this] {
+                setFloat(CompressState, 2.0f);
+                setFloat(CompressSize, float(m_archive.compressed().size()));
+                setFloat(CompressCommand, 0.0f);
+                qInfo("Compressed log ready: %d bytes", int(m_archive.compressed().size()));
+            });
+        } else if (value == 0) {
+            setFloat(CompressState, 0.0f);
+        }
+        break;
+    case PowerOff:
+    case Reboot:
+        // Two phases: the station raises the request, the panel answers 0
+        // and then acts itself.
+        if (value == 0 && commandValue(previous) != 0)
+            qInfo("The panel acknowledged the %s request and acts on it",
+                  id == PowerOff ? "power-off" : "reboot");
+        break;
+    case SoftwareUpdate:
+        qInfo("Software update state %lld reported by the panel", value);
+        break;
+    default:
+        break;
+    }
+}
+
+void CoreSimulator::finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action)
+{
+    // Whoever changes the parameter meanwhile cancels the action.
+    QTimer::singleShot(serviceActionMs, this, [this, id, whileBusy, action] {
+        if (m_parameters.word(id) == whileBusy)
+            action();
+    });
+}
+
+QByteArray CoreSimulator::takeChanges()
+{
+    QByteArray data;
+    for (const ParameterTable::Change &change : m_parameters.takeChanges(maxChangesPerReply)) {
+        data.append(char(change.kind));
+        appendBigEndian16(data, change.id);
+    }
+    return data;
+}
+
+QByteArray CoreSimulator::takeNewEvents()
+{
+    QByteArray data;
+    for (quint32 address : m_events.takeNew(maxEventsPerReply))
+        appendBigEndian32(data, address);
+    return data;
+}
+
+QByteArray CoreSimulator::readEvents(const QByteArray &payload) const
+{
+    QByteArray data;
+    for (int offset = 0; offset + 4 <= payload.size(); offset += 4)
+        data.append(m_events.read(qFromBigEndian<quint32>(bytesOf(payload, offset))));
+    return data;
+}
+
+QByteArray CoreSimulator::readSoftware(const QByteArray &payload) const
+{
+    const quint32 address = qFromBigEndian<quint32>(bytesOf(payload));
+    const quint16 count = qFromBigEndian<quint16>(bytesOf(payload, 4));
+    return payload + m_software.read(address, count);
+}
+
+QByteArray CoreSimulator::readLog(quint8 code, const QByteArray &descriptor) const
+{
+    const quint32 offset = qFromLittleEndian<quint32>(bytesOf(descriptor, 3));
+    const quint32 count = qFromLittleEndian<quint32>(bytesOf(descriptor, 7));
+    const QByteArray &archive = code == ReadLog ? m_archive.plain() : m_archive.compressed();
+    const QByteArray log = LogArchive::slice(archive, offset, count, maxLogReplyData - logDescriptorSize);
+    QByteArray data = descriptor;
+    qToLittleEndian<quint32>(static_cast<quint32>(log.size()), reinterpret_cast<uchar *>(data.data()) + 11);
+    return data + log;
+}
+
+bool CoreSimulator::setWord(quint16 id, quint32 word)
+{
+    if (!m_parameters.setWord(id, word))
+        return false;
+    m_parameters.markChanged(id, ParameterTable::Value);
+    if (id == Clock)
+        m_clockOffset = qint64(word) - qint64(localNow());
+    return true;
+}
+
+quint32 CoreSimulator::recordEvent(const EventMemory::Event &event)
+{
+    return m_events.record(event, m_parameters.word(Clock));
+}
+
+bool CoreSimulator::loadImage(const QByteArray &image, bool high, QString *error)
+{
+    if (!m_software.loadImage(image, high, error))
+        return false;
+    qInfo("Software image of %d bytes loaded at 0x%X; update flag raised", int(image.size()),
+          high ? SoftwareMemory::highHeaderAddress : SoftwareMemory::lowHeaderAddress);
+    recordEvent({ classService, eventSoftwareImage, 0, 0 });
+    setFloat(SoftwareUpdate, 1.0f);
+    return true;
+}
+
+void CoreSimulator::startStation(Reason reason)
+{
+    if (state() != Stopped) {
+        qInfo("Start ignored: station state %d", state());
+        return;
+    }
+    qInfo("Start (reason %d): ramping to %.2f Hz", reason, double(m_parameters.value(FrequencySetPoint)));
+    setFloat(StationState, Starting);
+    m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
+    setFloat(LastStartReason, reason);
+    recordEvent({ classStart, quint16(reason), 0, 0 });
+}
+
+void CoreSimulator::stopStation(Reason reason)
+{
+    if (state() != Starting && state() != Running) {
+        qInfo("Stop ignored: station state %d", state());
+        return;
+    }
+    qInfo("Stop (reason %d): braking from %.2f Hz", reason, double(m_frequency));
+    setFloat(StationState, Braking);
+    m_parameters.setWord(LastStopTime, m_parameters.word(Clock));
+    setFloat(LastStopReason, reason);
+    setFloat(LastStopCurrent, m_parameters.value(CurrentAverage));
+    setFloat(LastStopFrequency, m_frequency);
+    recordEvent({ classStop, quint16(reason), 0, 0 });
+}
+
+void CoreSimulator::tickClock()
+{
+    const quint32 now = static_cast<quint32>(qint64(localNow()) + m_clockOffset);
+    m_parameters.setWord(Clock, now);
+    const QDate date = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date();
+    setFloat(Month, date.month());
+    setFloat(Day, date.day());
+}
+
+void CoreSimulator::tickStation()
+{
+    const float seconds = m_tickElapsed.restart() / 1000.0f;
+    const float step = rampRate * seconds;
+    const float setPoint = qMax(0.0f, m_parameters.value(FrequencySetPoint));
+    switch (state()) {
+    case Starting:
+    case Running:
+        if (m_frequency < setPoint)
+            m_frequency = qMin(setPoint, m_frequency + step);
+        else
+            m_frequency = qMax(setPoint, m_frequency - step);
+        if (state() == Starting && m_frequency == setPoint) {
+            qInfo("Running at %.2f Hz", double(m_frequency));
+            setFloat(StationState, Running);
+        }
+        updateMeasurements(m_frequency);
+        break;
+    case Braking:
+        m_frequency = qMax(0.0f, m_frequency - step);
+        if (m_frequency > 0.0f) {
+            updateMeasurements(m_frequency);
+        } else {
+            qInfo("Stopped");
+            setFloat(StationState, Stopped);
+            clearMeasurements();
+        }
+        break;
+    default:
+        if (m_frequency > 0.0f) {
+            // Stopped by other means than a stop command (blocked, or the
+            // state written from outside): the motor is off at once.
+            m_frequency = 0.0f;
+            clearMeasurements();
+        }
+    }
+}
+
+void CoreSimulator::updateMeasurements(float frequency)
+{
+    const float ratedFrequency
+        = m_parameters.value(RatedFrequency) > 0 ? m_parameters.value(RatedFrequency) : 50.0f;
+    const float ratio = frequency / ratedFrequency;
+    // A centrifugal pump: torque, and so load, grows with the square of speed.
+    const float load = 70.0f * ratio * ratio;
+    const float current = m_parameters.value(RatedCurrent) * (0.3f + 0.7f * load / 100.0f);
+    const float phases[3] = { noisy(current), noisy(current), noisy(current) };
+    const float average = (phases[0] + phases[1] + phases[2]) / 3.0f;
+    const float highest = *std::max_element(std::begin(phases), std::end(phases));
+    const float lowest = *std::min_element(std::begin(phases), std::end(phases));
+    const float powerFactor = m_parameters.value(RatedPowerFactor) * (0.6f + 0.4f * qMin(ratio, 1.0f));
+    const float motorVoltage = m_parameters.value(RatedVoltage) * ratio;
+    const float transformerRatio = m_parameters.value(RatedVoltage) / driveVoltage;
+
+    setFloat(OutputFrequency, frequency);
+    setFloat(MotorSpeed, std::round(m_parameters.value(RatedSpeed) * ratio));
+    for (int phase = 0; phase < 3; ++phase)
+        setFloat(quint16(CurrentA + phase), phases[phase]);
+    setFloat(CurrentUnbalance, average > 0 ? (highest - lowest) / average * 100.0f : 0.0f);
+    setFloat(MotorCurrent, average);
+    setFloat(CurrentAverage, average);
+    setFloat(MotorLoad, std::round(noisy(load)));
+    setFloat(PowerFactor, powerFactor);
+    setFloat(MotorVoltageAB, std::round(noisy(motorVoltage)));
+    setFloat(MotorVoltageBC, std::round(noisy(motorVoltage)));
+    setFloat(MotorVoltageCA, std::round(noisy(motorVoltage)));
+    setFloat(OutputVoltage, std::round(driveVoltage * qMin(ratio, 1.0f)));
+    for (int phase = 0; phase < 3; ++phase)
+        setFloat(quint16(DriveCurrentU + phase), noisy(average * transformerRatio));
+    setFloat(DriveCurrent, average * transformerRatio);
+    setFloat(ActivePower, sqrt3 * motorVoltage * average * powerFactor);
+    setFloat(ApparentPower, sqrt3 * motorVoltage * average);
+    // The running motor makes the supply wobble a little.
+    updateSupply(true);
+}
+
+void CoreSimulator::updateSupply(bool loaded)
+{
+    for (quint16 phase = 0; phase < 3; ++phase) {
+        setFloat(quint16(SupplyPhaseVoltageA + phase),
+                 loaded ? std::round(noisy(phaseVoltage)) : phaseVoltage);
+        setFloat(quint16(SupplyLineVoltageAB + phase), loaded ? std::round(noisy(lineVoltage)) : lineVoltage);
+    }
+    setFloat(SupplyFrequency,
+             loaded ? std::round(noisy(supplyFrequency) * 100.0f) / 100.0f : supplyFrequency);
+}
+
+void CoreSimulator::clearMeasurements()
+{
+    for (quint16 id : motorMeasurements)
+        setFloat(id, 0.0f);
+    updateSupply(false);
+}
+
+void CoreSimulator::setFloat(quint16 id, float value)
+{
+    m_parameters.setValue(id, value);
+}
+
+int CoreSimulator::state() const
+{
+    return static_cast<int>(unTypeData::fromWord(m_parameters.word(StationState)).toInteger());
+}

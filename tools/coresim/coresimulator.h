@@ -1,0 +1,142 @@
+#pragma once
+
+#include "eventmemory.h"
+#include "logarchive.h"
+#include "parametertable.h"
+#include "softwarememory.h"
+
+#include <functional>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// The controller core behind the SPI link: executes the link commands on its
+// parameter table, event memory, archives and software memory, acts on the
+// command parameters, runs the station (start, ramps, stop) and keeps the
+// clock and the live measurements moving.
+class CoreSimulator : public QObject
+{
+    Q_OBJECT
+public:
+    enum Command : quint8
+    {
+        Status = 1,
+        ReadParams = 2,
+        WriteParams = 3,
+        UpdateParams = 4,
+        NewEvents = 5,
+        ReadEvents = 6,
+        ReadMin = 7,
+        ReadMax = 8,
+        ReadSoftware = 9,
+        ReadLog = 11,
+        ReadLogCompress = 12,
+        WriteScadaSw = 13,
+        ReadLogCompressRN = 14,
+        ReadPhysic = 15,
+    };
+    // Station states (parameter 13).
+    enum State
+    {
+        Stopped = 0,
+        Braking = 1,
+        Starting = 2,
+        Running = 3,
+        Blocked = 6
+    };
+    // Why the station was started or stopped, as the event log names it.
+    enum Reason
+    {
+        ReasonOperator = 1,
+        ReasonRemoteStart = 3,
+        ReasonRemoteStop = 28
+    };
+
+    static constexpr quint8 accepted = 0;
+    static constexpr quint8 refused = 1;
+    static constexpr quint8 pendingParameters = 4;
+    static constexpr quint8 pendingEvents = 5;
+
+    // Output frequency ramp, Hz per second: 50 Hz in two seconds.
+    static constexpr float rampRate = 25.0f;
+    // Period of the clock, the ramps and the live measurements.
+    static constexpr int measurementPeriodMs = 250;
+    // How long the log copy, log deletion and compressed-log preparation take.
+    static constexpr int serviceActionMs = 1000;
+    // Most records in one UpdateParams / NewEvents reply, most data bytes in a
+    // log reply and most bytes of one memory read.
+    static constexpr int maxChangesPerReply = 80;
+    static constexpr int maxEventsPerReply = 50;
+    static constexpr int maxLogReplyData = 4100;
+    static constexpr int maxSoftwareRead = SoftwareMemory::blockSize;
+
+    struct Reply
+    {
+        quint8 status = accepted;
+        QByteArray data;
+    };
+
+    explicit CoreSimulator(QObject *parent = nullptr);
+
+    // Reads the parameter definitions from the database in `resource`.
+    bool loadDatabase(const QString &resource, QString *error);
+    // Powers the station on: records the power-on event, starts the clock
+    // and the measurements.
+    void start();
+
+    Reply execute(quint8 code, const QByteArray &payload);
+    // The pending code of the next reply. When parameters and events both
+    // wait, the two codes take turns.
+    quint8 pendingCode();
+
+    ParameterTable &parameters() { return m_parameters; }
+    const ParameterTable &parameters() const { return m_parameters; }
+    // Stores a word as the controller would (the clock goes on from it) and
+    // reports it to the panel even when it is unchanged.
+    bool setWord(quint16 id, quint32 word);
+    quint32 recordEvent(const EventMemory::Event &event);
+    bool loadImage(const QByteArray &image, bool high, QString *error);
+    void startStation(Reason reason);
+    void stopStation(Reason reason);
+
+    quint64 writesApplied() const { return m_writesApplied; }
+    quint64 scadaBlocks() const { return m_scadaBlocks; }
+
+    // The station's wall-clock time: local time in seconds since 1970 as if
+    // it were UTC.
+    static quint32 localNow();
+
+private:
+    QByteArray readValues(quint8 code, const QByteArray &payload) const;
+    void writeParams(const QByteArray &payload);
+    void applyWrite(quint16 id, quint32 word, quint8 eventType);
+    void actOnCommand(quint16 id, quint32 previous, quint32 word);
+    QByteArray takeChanges();
+    QByteArray takeNewEvents();
+    QByteArray readEvents(const QByteArray &payload) const;
+    QByteArray readSoftware(const QByteArray &payload) const;
+    QByteArray readLog(quint8 code, const QByteArray &payload) const;
+    void finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action);
+
+    void tickClock();
+    void tickStation();
+    void updateMeasurements(float frequency);
+    void updateSupply(bool loaded);
+    void clearMeasurements();
+    void setFloat(quint16 id, float value);
+    int state() const;
+
+    ParameterTable m_parameters;
+    EventMemory m_events;
+    LogArchive m_archive;
+    SoftwareMemory m_software;
+    QTimer m_tickTimer;
+    QElapsedTimer m_tickElapsed;
+    // Difference between the station clock and the machine's local time,
+    // set when somebody writes the clock.
+    qint64 m_clockOffset = 0;
+    float m_frequency = 0.0f;
+    quint8 m_lastPending = 0;
+    quint64 m_writesApplied = 0;
+    quint64 m_scadaBlocks = 0;
+};

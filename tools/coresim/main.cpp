@@ -1,0 +1,118 @@
+#include "controlserver.h"
+#include "coresimulator.h"
+#include "spislave.h"
+#include "unixsignalnotifier.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <sys/stat.h>
+
+namespace {
+
+// The servers replace a socket left behind by an earlier run; anything else
+// at the path is somebody's file and stays.
+bool usableSocketPath(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return true;
+    if (S_ISSOCK(status.st_mode))
+        return true;
+    qCritical("%s exists and is not a socket", qUtf8Printable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zcu_core_sim"));
+    qSetMessagePattern(QStringLiteral("%{time hh:mm:ss.zzz} zcu_core_sim: %{message}"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Stands in for the controller core at the other end of the panel's SPI link.\n"
+        "\n"
+        "The panel connects to the SPI socket (ZCU_SPI_DEVICE=unix:PATH) and sends one\n"
+        "message per SPI transfer: length N and clock speed in Hz (4 bytes each, little\n"
+        "endian), then the N bytes it clocks out; the simulator answers with the N bytes\n"
+        "the controller shifts out.\n"
+        "\n"
+        "The control socket takes text lines and answers each with one line, \"OK ...\"\n"
+        "or \"ERR <reason>\":\n"
+        "  get ID                       OK ID WORD MIN MAX PHYSIC (hex words, decimal physic)\n"
+        "  dump                         one line ID WORD MIN MAX PHYSIC per parameter, then OK COUNT\n"
+        "  set ID FLOAT | setu ID WORD  store a value (WORD decimal or 0x hex) and report it\n"
+        "  limits ID MIN MAX            store and report minimum and maximum\n"
+        "  physic ID CODE               store and report the physical quantity code\n"
+        "  event CLASS ID VALUE1 VALUE2 record an event; OK NUMBER\n"
+        "  start | stop                 start or stop the station as a remote command\n"
+        "  fault silence on|off         answer no request at all\n"
+        "  fault crc|status|cmd N       the next N replies carry a bad CRC, status 1 or a\n"
+        "                               wrong command code, one fault a reply, taking turns;\n"
+        "                               their requests are not applied\n"
+        "  fault garbage N              the next N replies follow noise bytes\n"
+        "  fault split N                the next N replies start at the end of a poll\n"
+        "  fault slow MS                hold every reply back MS ms (0: off)\n"
+        "  fault clear                  end all faults\n"
+        "  stats                        OK requests=R replies=S refused=F writes=W scadasw=B\n"
+        "  image PATH [high|low]        load a software update image (header at 0xD00000\n"
+        "                               or 0x800100) and raise parameter 763\n"
+        "  quit                         exit"));
+    parser.addHelpOption();
+    const QCommandLineOption socketOption(
+        QStringLiteral("socket"), QStringLiteral("UNIX socket on which the panel's SPI transfers arrive."),
+        QStringLiteral("PATH"), QStringLiteral("/tmp/zcu-core.sock"));
+    const QCommandLineOption controlOption(
+        QStringLiteral("control"), QStringLiteral("UNIX socket for control lines (none when not given)."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                           QStringLiteral("Log every request and reply of the SPI link."));
+    parser.addOption(socketOption);
+    parser.addOption(controlOption);
+    parser.addOption(verboseOption);
+    parser.process(application);
+
+    const QString socketPath = parser.value(socketOption);
+    const QString controlPath = parser.value(controlOption);
+    if (!usableSocketPath(socketPath) || (parser.isSet(controlOption) && !usableSocketPath(controlPath)))
+        return 1;
+
+    CoreSimulator core;
+    QString error;
+    if (!core.loadDatabase(QStringLiteral(":database/resources/zcu_gui.sqlite"), &error)) {
+        qCritical("Cannot read the parameter database: %s", qUtf8Printable(error));
+        return 1;
+    }
+
+    SpiSlave slave(&core);
+    slave.setVerbose(parser.isSet(verboseOption));
+    if (!slave.listen(socketPath, &error)) {
+        qCritical("Cannot listen on %s: %s", qUtf8Printable(socketPath), qUtf8Printable(error));
+        return 1;
+    }
+
+    ControlServer control(&core, &slave);
+    if (parser.isSet(controlOption)) {
+        if (!control.listen(controlPath, &error)) {
+            qCritical("Cannot listen on %s: %s", qUtf8Printable(controlPath), qUtf8Printable(error));
+            return 1;
+        }
+        QObject::connect(&control, &ControlServer::quitRequested, &application, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        qInfo("Control interface on %s", qUtf8Printable(controlPath));
+    }
+
+    UnixSignalNotifier signalNotifier;
+    QObject::connect(&signalNotifier, &UnixSignalNotifier::signalReceived, &application, [](int number) {
+        qInfo("Signal %d: exiting", number);
+        QCoreApplication::quit();
+    });
+
+    core.start();
+    qInfo("Controller core with %d parameters listening for the panel on %s", core.parameters().size(),
+          qUtf8Printable(socketPath));
+    return application.exec();
+}
