@@ -4,6 +4,8 @@
 #include "common.h"
 #include "database.h"
 #include "parameters.h"
+#include "parameterscheck.h"
+#include "parametershandler.h"
 #include "platformconfig.h"
 #include "spidriver.h"
 #include "spithread.h"
@@ -116,6 +118,8 @@ void MainApplication::initParameters()
 {
     m_parameters = new Parameters(this);
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
+    connect(m_parameters->handler(), &ParametersHandler::signalLanguageChanged, this,
+            &MainApplication::translateApplication);
 }
 
 bool MainApplication::isSpiDebug(const QStringList &arguments)
@@ -251,6 +255,13 @@ void MainApplication::showMainWindow()
     m_parameters->set(paramBuildDate, buildDateTime(__DATE__));
     m_parameters->set(paramSoftwareVersion, versionNumber(applicationVersion()));
     m_parameters->set(paramGuiRevision, m_revision);
+    if (!m_parametersCheck)
+        initParametersCheck();
+}
+
+void MainApplication::initParametersCheck()
+{
+    m_parametersCheck = new ParametersCheck(m_parameters, this);
 }
 
 void MainApplication::slotConnectCore(bool connected)
@@ -261,5 +272,7 @@ void MainApplication::slotConnectCore(bool connected)
 void MainApplication::quitApplication()
 {
     quitSpi();
+    delete m_parametersCheck;
+    m_parametersCheck = nullptr;
     qWarning("*** Quit application! ***");
 }

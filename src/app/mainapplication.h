@@ -3,6 +3,7 @@
 #include <QApplication>
 
 class Parameters;
+class ParametersCheck;
 class SpiDriver;
 class SpiThread;
 class QTranslator;
@@ -41,6 +42,7 @@ public:
     quint32 revision() const { return m_revision; }
     bool isCoreConnected() const { return m_coreConnected; }
     Parameters *parameters() const { return m_parameters; }
+    ParametersCheck *parametersCheck() const { return m_parametersCheck; }
     SpiDriver *spiDriver() const { return m_spiDriver; }
 
     float getValue(quint16 id) const;
@@ -84,6 +86,7 @@ private:
     void connectDatabase();
     void initParameters();
     void initSpi();
+    void initParametersCheck();
     void quitSpi();
     bool handleStartStopKey(QEvent *event);
 
@@ -97,5 +100,6 @@ private:
     QTranslator *m_translator = nullptr;
     int m_language = 0;
     quint32 m_revision = 0;
+    ParametersCheck *m_parametersCheck = nullptr;
     UnixSignalNotifier *m_signalNotifier = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "parameters.h"
 
 #include "common.h"
+#include "parametershandler.h"
 #include "units.h"
 
 #include <cmath>
@@ -35,6 +36,12 @@ Parameters::Parameters(QObject *parent)
     : QObject(parent)
 {
     init();
+    // The side effects run later from the event loop, after the store has
+    // stored the value and answered the link.
+    m_handler = new ParametersHandler(this);
+    connect(this, qOverload<quint16, quint8>(&Parameters::signalParamUpdated), m_handler,
+            &ParametersHandler::slotParamUpdated, Qt::QueuedConnection);
+    connect(m_handler, &ParametersHandler::signalSyncAllParams, this, &Parameters::syncAllParams);
 }
 
 Parameters::~Parameters()

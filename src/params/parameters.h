@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QVector>
 
+class ParametersHandler;
+
 // Which value of a parameter a report from the controller carries; equal to
 // the link command that fetched it.
 namespace ParamCmd {
@@ -41,6 +43,7 @@ public:
     QList<quint16> ids() const { return m_params.keys(); }
     int count() const { return m_params.size(); }
     bool isSynchronising() const { return m_synchronising; }
+    ParametersHandler *handler() const { return m_handler; }
 
     // The value read as a float; 0.0 for an unknown number.
     float get(quint16 id) const;
@@ -94,4 +97,5 @@ private:
     QSet<quint16> m_pendingMins;
     QSet<quint16> m_pendingMaxs;
     QSet<quint16> m_pendingPhysics;
+    ParametersHandler *m_handler = nullptr;
 };

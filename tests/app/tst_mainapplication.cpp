@@ -1,5 +1,6 @@
 #include "mainapplication.h"
 #include "parameters.h"
+#include "parameterscheck.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -131,18 +132,31 @@ void TstMainApplication::inputRestartsInactivity()
 
 void TstMainApplication::syncEndWritesBuildIdentity()
 {
+    auto *app = MainApplication::getInstance();
+    // The motor's rated power is not set.
+    report(10015, 0.0f);
     QSignalSpy writes(params(), &Parameters::signalParamWrite);
-    // Each completed synchronisation rewrites the build identity.
-    for (int round = 1; round <= 2; ++round) {
-        emit params()->signalSyncEnd();
-        QCOMPARE(writes.count(), 3 * round);
+    emit params()->signalSyncEnd();
+    // The first end also creates the data-confirmation check, which then
+    // withdraws every confirmation (1418 = 0).
+    QCOMPARE(writes.count(), 4);
+    ParametersCheck *check = app->parametersCheck();
+    QVERIFY(check);
+    QCOMPARE(writes.at(3).at(0).value<quint16>(), ParametersCheck::paramConfirmed);
+    QCOMPARE(writes.at(3).at(1).toUInt(), unTypeData::fromFloat(0.0f).toU32());
+
+    // Each later end rewrites the build identity only.
+    emit params()->signalSyncEnd();
+    QCOMPARE(writes.count(), 7);
+    QCOMPARE(app->parametersCheck(), check);
+    for (int first : { 0, 4 }) {
+        QCOMPARE(writes.at(first).at(0).value<quint16>(), MainApplication::paramBuildDate);
+        QCOMPARE(writes.at(first).at(1).toUInt(), MainApplication::buildDateTime(__DATE__));
+        QCOMPARE(writes.at(first + 1).at(0).value<quint16>(), MainApplication::paramSoftwareVersion);
+        QCOMPARE(writes.at(first + 1).at(1).toUInt(), unTypeData::fromFloat(3.39f).toU32());
+        QCOMPARE(writes.at(first + 2).at(0).value<quint16>(), MainApplication::paramGuiRevision);
+        QCOMPARE(writes.at(first + 2).at(1).toUInt(), app->revision());
     }
-    QCOMPARE(writes.at(0).at(0).value<quint16>(), MainApplication::paramBuildDate);
-    QCOMPARE(writes.at(0).at(1).toUInt(), MainApplication::buildDateTime(__DATE__));
-    QCOMPARE(writes.at(1).at(0).value<quint16>(), MainApplication::paramSoftwareVersion);
-    QCOMPARE(writes.at(1).at(1).toUInt(), unTypeData::fromFloat(3.39f).toU32());
-    QCOMPARE(writes.at(2).at(0).value<quint16>(), MainApplication::paramGuiRevision);
-    QCOMPARE(writes.at(2).at(1).toUInt(), MainApplication::getInstance()->revision());
 }
 
 void TstMainApplication::valueAccessors()
@@ -197,6 +211,7 @@ void TstMainApplication::quitStopsTheLinkFirst()
     QTest::ignoreMessage(QtWarningMsg, "*** Quit application! ***");
     app->quitApplication();
     QVERIFY(!app->spiDriver());
+    QVERIFY(!app->parametersCheck());
 }
 
 int main(int argc, char *argv[])
