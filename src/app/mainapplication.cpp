@@ -117,6 +117,7 @@ void MainApplication::connectDatabase()
 void MainApplication::initParameters()
 {
     m_parameters = new Parameters(this);
+    Common::setParameters(m_parameters);
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
     connect(m_parameters->handler(), &ParametersHandler::signalLanguageChanged, this,
             &MainApplication::translateApplication);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "pairlist.h"
 #include "parameterdef.h"
 
+#include <QList>
 #include <QString>
 
-// Helpers shared by every subsystem: unit texts, the text form of a value,
-// range checks, percent scaling, CRC-16 and small conversions. Stateless;
+class Parameters;
+
+// Helpers shared by every subsystem: unit texts, the text tables of codes
+// and names, the text form of a value, range checks, percent scaling, CRC-16
+// and small conversions. The only state is the store that a few tables read;
 // texts go through the "QObject" translation context.
 class Common
 {
@@ -28,6 +33,9 @@ public:
     // zero-padded to the width the mask gives it.
     static QString getTextValue(unTypeData value, const ParameterDef *def, bool valid,
                                 bool maskWidth = false);
+
+    // Name of a parameter; the number itself for a parameter without a name.
+    static QString getTextFromId(int id);
 
     // Unit text of a physical quantity code and unit index; empty for a code
     // above 32.
@@ -82,6 +90,109 @@ public:
     static QString getTextAiUnitCurrent(quint8 unit);
     static QString getTextAiParamUnits(unsigned short kind, int unit);
     static QString getTextAiUnit(unsigned char kind, unsigned char unit);
+
+    // Text tables. Each maps a code to a translated text; a code the table
+    // does not list gives the table's own fallback (empty, the number, or a
+    // fixed text). The lists feed combo boxes and status rows.
+
+    // The store read by the tables that show parameter values (reasons of
+    // stop, digital-input names, start-prevent reasons). Set once by the
+    // application after it builds the store; without one every value reads 0.
+    static void setParameters(const Parameters *parameters);
+
+    static QString getTextCondition(int code);
+    static QString getTextProtMode(quint16 code);
+    static QString getTextAlarmVSDMode(quint16 code);
+    static QString getTextRgmMode(quint16 code);
+    static QString getTextRgmRun(quint16 code);
+    static QString getTextTypeMtr(quint16 code);
+    static QString getTextTypeAI(quint16 code);
+    static QString getTextTypeAO(quint16 code);
+    static QString getTextConnect(quint16 code);
+    static QString getTextTypeMetal(quint16 code);
+    static QString getTextMotorInductance(quint16 code);
+    static QString getTextAiAlarmType(int code);
+    static QString getTextRotation(quint16 code);
+    static QString getTextOnOff(quint16 code);
+    static QString getTextSourceVoltage(quint16 code);
+    static QString getTextSourceCurrent(quint16 code);
+    static QString getTextMotorProfile(quint16 code);
+    static QString getTextVsdType(quint16 code);
+    static QString getTextEmType(quint16 code);
+    static QString getTextDhsInterface(quint16 code);
+    static QString getTextMotorControl(quint16 code);
+    static QString getTextVectType(quint16 code);
+    static QString getTextTypeStop(quint16 code);
+    static QString getTextPhaseRotation(quint16 code);
+    static QString getTextUfType(quint16 code);
+    static QString getTextLanguage(quint16 code);
+    static QString getTextScadaType(quint16 code);
+    static QString getTextScadaParity(quint16 code);
+    static QString getTextAiAxisZeroShift(int code);
+    static QString getTextAiParameter(quint16 code);
+    static QString getTextDiType(quint16 code);
+    static QString getTextDiAction(quint16 code);
+    static QString getTextRoAction(quint16 code);
+    static QString getTextMaintenanceModeParamType(quint16 code);
+    static QString getTextMaintenanceModeParamDepend(quint16 code);
+    static QString getTextMaintenanceModeParamTypeControl(quint16 code);
+    static QString getTextSourceR(quint16 code);
+    static QString getTextTypeVolt(quint16 code);
+    static QString getTextOilCompany(quint16 code);
+    static QString getTextBacklight(quint16 code);
+    // "UTC+hh:00" / "UTC-hh:00"; whole hours, the rest of an hour is dropped.
+    static QString getTextTimeZone(int seconds);
+    static QString getTextSwitchingFreqCode(quint16 code);
+    static QString getTextActionUsbConnect(quint16 code);
+    static QString getTextSensorPosition(quint16 code);
+    static QString getTextVSdDoor(quint16 code);
+    static QString getTextMenuTechnolog(quint16 code);
+    static QString getTextUseInduct(quint16 code);
+    static QString getTextChanelVsd(quint16 code);
+    static QString getTextPinType(quint16 code);
+    static QString getTextConfiguration(quint16 code);
+    static QString getTextCalibType(quint16 code);
+    static QString getTextLockButton(quint16 code);
+    static QString temperatureModeText(quint16 code);
+    // Make of the downhole sensor system (parameter 39).
+    static QString getTextDhsType(quint16 typeDHS);
+
+    static PairList listTextOnOff();
+    // All four protection modes, or with shortList those of a protection
+    // without automatic restart (off, block, on).
+    static PairList listTextProtMode(bool shortList);
+    // Technological modes: off and on.
+    static PairList listTextOnOffRgmMode();
+    // Start modes: off, once, always, on.
+    static PairList listTextAllRgmMode();
+    static PairList listTextTypeAI();
+    static PairList listSignAxis();
+    static PairList listParamAI();
+    // Icons of the protection modes, keyed like getTextProtMode.
+    static PairList listImgProtMode();
+
+    static QString getTextReasonRun(int code);
+    static QString getTextReasonStop(int code);
+    // Function of a digital input; kind 0 is the operator's own name, packed
+    // as UTF-8 into the value words of nameA and nameB (none when either is 0).
+    static QString getTextDiParameter(quint16 kind, quint16 nameA, quint16 nameB);
+    // Alarms and warnings of the drives; a code without text gives its number
+    // when numberIfUnknown is set and an empty text otherwise.
+    static QString getTextVsdAlarm(int code, bool numberIfUnknown = false);
+    static QString getTextVsdWarning(int code, bool numberIfUnknown = false);
+    // Error messages of the controller core (parameter 765).
+    static QString getTextErrorSlave(int code);
+
+    // Protections, three lists in step: the name, the flag that prevents a
+    // start, the delay counter. The last name is empty and its flag (1360)
+    // has no delay counter, so the delay list is one shorter.
+    static QList<QString> protectionNamesList();
+    static QList<int> preventIdsList();
+    static QList<int> delayIdsList();
+    // The reasons that prevent a start now, joined by ", "; empty when none.
+    static QString getTextPrevent();
+    // Parameter name tagged with its source for the technologist's menu.
+    static QString getTextParamMenuTechnolog(quint16 id);
 
 private:
     static QString getTextDateTime(quint32 seconds, quint8 form);

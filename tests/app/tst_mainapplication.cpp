@@ -1,3 +1,4 @@
+#include "common.h"
 #include "mainapplication.h"
 #include "parameters.h"
 #include "parameterscheck.h"
@@ -182,22 +183,36 @@ void TstMainApplication::translation_data()
 {
     QTest::addColumn<float>("language");
     QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("state");
 
-    QTest::newRow("english") << 1.0f << "min";
-    QTest::newRow("spanish") << 2.0f << "min";
-    QTest::newRow("russian") << 0.0f << "мин";
-    QTest::newRow("unknown is russian") << 7.0f << "мин";
+    QTest::newRow("english") << 1.0f << "min"
+                             << "RUNNING"
+                             << "Status";
+    QTest::newRow("spanish") << 2.0f << "min"
+                             << "MARCHA"
+                             << "Estado";
+    QTest::newRow("russian") << 0.0f << "мин"
+                             << "РАБОТА"
+                             << "Состояние";
+    QTest::newRow("unknown is russian") << 7.0f << "мин"
+                                        << "РАБОТА"
+                                        << "Состояние";
 }
 
 void TstMainApplication::translation()
 {
     QFETCH(float, language);
     QFETCH(QString, minutes);
+    QFETCH(QString, running);
+    QFETCH(QString, state);
 
     report(570, language);
     MainApplication::getInstance()->translateApplication();
     QCOMPARE(MainApplication::getInstance()->language(), int(language));
     QCOMPARE(QObject::tr("мин"), minutes);
+    QCOMPARE(Common::getTextCondition(3), running);
+    QCOMPARE(Common::getTextFromId(13), state);
     QCOMPARE(QObject::tr("Гц"),
              language == 1.0f || language == 2.0f ? QStringLiteral("Hz") : QStringLiteral("Гц"));
     QCOMPARE(QLocale().name(), QLocale::c().name());

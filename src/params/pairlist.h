@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+// An ordered list of (key, text) pairs: the values of a combo box, the texts
+// of a status row by state, the icons of a status button by state.
+class PairList
+{
+public:
+    void append(int key, const QString &value) { m_items.append(qMakePair(key, value)); }
+    int key(int i) const { return m_items.at(i).first; }
+    QString value(int i) const { return m_items.at(i).second; }
+    int size() const { return m_items.size(); }
+    void clear() { m_items.clear(); }
+
+private:
+    QVector<QPair<int, QString>> m_items;
+};
