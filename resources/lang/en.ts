@@ -10041,7 +10041,7 @@
     </message>
     <message>
         <source>&quot;Мягкий&quot; пуск</source>
-        <translation>"Soft" start</translation>
+        <translation>&quot;Soft&quot; start</translation>
     </message>
     <message>
         <source>C увел. моментом</source>
@@ -11572,6 +11572,4430 @@ Command cancelled</translation>
     <message>
         <source>СУ</source>
         <translation>CS</translation>
+    </message>
+    <message>
+        <source>Пуск запрещён</source>
+        <translation>Start prohibited</translation>
+    </message>
+    <message>
+        <source>Сработала защита</source>
+        <translation>Protection tripped</translation>
+    </message>
+    <message>
+        <source>Сигнал на </source>
+        <translation>Signal on </translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 1</source>
+        <translation>Protection tripped: AI 1 min signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 2</source>
+        <translation>Protection tripped: AI 2 min signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 3</source>
+        <translation>Protection tripped: AI 3 min signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 4</source>
+        <translation>Protection tripped: AI 4 min signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 1</source>
+        <translation>Protection tripped: AI 1 max signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 2</source>
+        <translation>Protection tripped: AI 2 max signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 3</source>
+        <translation>Protection tripped: AI 3 max signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 4</source>
+        <translation>Protection tripped: AI 4 max signal</translation>
+    </message>
+    <message>
+        <source>Сработала защита: Превышение числа пусков</source>
+        <translation>Protection tripped: Too many starts</translation>
+    </message>
+    <message>
+        <source>Сработала защита: Чередование фаз</source>
+        <translation>Protection tripped: Phase rotation</translation>
+    </message>
+    <message>
+        <source>Подключение ТМС</source>
+        <translation>DHS connected</translation>
+    </message>
+    <message>
+        <source>Подключение ЧРП</source>
+        <translation>VSD connected</translation>
+    </message>
+    <message>
+        <source>Подключение СЭ</source>
+        <translation>Energy meter connected</translation>
+    </message>
+    <message>
+        <source>Автоадаптация к ТМПН векторного управления успешно завершена. Подобранное сопротивление</source>
+        <translation>Vector control transformer auto-adaptation done. Resistance found</translation>
+    </message>
+    <message>
+        <source>Толчковый. Ошибка задания параметра</source>
+        <translation>Jogging. Parameter setting error</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок в профиль</source>
+        <translation>Settings saved to profile</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок из профиля</source>
+        <translation>Settings loaded from profile</translation>
+    </message>
+    <message>
+        <source>Zazuvivi. Прервано</source>
+        <translation>Zazuvivi. Aborted</translation>
+    </message>
+    <message>
+        <source>Сработала защита: ЧРП</source>
+        <translation>Protection tripped: VSD</translation>
+    </message>
+    <message>
+        <source>Предупреждение: ЧРП</source>
+        <translation>Warning: VSD</translation>
+    </message>
+    <message>
+        <source>ИзмПарам</source>
+        <translation>Chg.Param</translation>
+    </message>
+    <message>
+        <source>Реж.раб.</source>
+        <translation>Op. mode</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение</source>
+        <translation>Overvoltage</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Задержка активации</source>
+        <translation>Overvoltage Activation delay</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Задержка срабатывания</source>
+        <translation>Overvoltage Trip delay</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Задержка АПВ</source>
+        <translation>Overvoltage Restart delay</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Количество АПВ</source>
+        <translation>Overvoltage Restart count</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Сброс АПВ</source>
+        <translation>Overvoltage Restart count reset</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Уставка останова</source>
+        <translation>Overvoltage Trip set-point</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Задержка активации</source>
+        <translation>Undervoltage Activation delay</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Задержка срабатывания</source>
+        <translation>Undervoltage Trip delay</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Задержка АПВ</source>
+        <translation>Undervoltage Restart delay</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Количество АПВ</source>
+        <translation>Undervoltage Restart count</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Сброс АПВ</source>
+        <translation>Undervoltage Restart count reset</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Уставка останова</source>
+        <translation>Undervoltage Trip set-point</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Задержка активации</source>
+        <translation>Voltage unbalance Activation delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Задержка срабатывания</source>
+        <translation>Voltage unbalance Trip delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Задержка АПВ</source>
+        <translation>Voltage unbalance Restart delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Количество АПВ</source>
+        <translation>Voltage unbalance Restart count</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Сброс АПВ</source>
+        <translation>Voltage unbalance Restart count reset</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Уставка останова</source>
+        <translation>Voltage unbalance Trip set-point</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Задержка активации</source>
+        <translation>Input current unbalance Activation delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Время</source>
+        <translation>Input current unbalance Time</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Задержка АПВ</source>
+        <translation>Input current unbalance Restart delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Количество АПВ</source>
+        <translation>Input current unbalance Restart count</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Сброс АПВ</source>
+        <translation>Input current unbalance Restart count reset</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Уставка останова</source>
+        <translation>Input current unbalance Trip set-point</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Гистерезис</source>
+        <translation>Input current unbalance Hysteresis</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Задержка активации</source>
+        <translation>Motor overload Activation delay</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Задержка срабатывания</source>
+        <translation>Motor overload Trip delay</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Задержка АПВ</source>
+        <translation>Motor overload Restart delay</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Количество АПВ</source>
+        <translation>Motor overload Restart count</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Сброс АПВ</source>
+        <translation>Motor overload Restart count reset</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Уставка останова</source>
+        <translation>Motor overload Trip set-point</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Задержка активации</source>
+        <translation>Motor underload Activation delay</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Задержка срабатывания</source>
+        <translation>Motor underload Trip delay</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Задержка АПВ</source>
+        <translation>Motor underload Restart delay</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Количество АПВ</source>
+        <translation>Motor underload Restart count</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Сброс АПВ</source>
+        <translation>Motor underload Restart count reset</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Уставка останова</source>
+        <translation>Motor underload Trip set-point</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя Уставка останова</source>
+        <translation>Motor current limit Trip set-point</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Задержка активации</source>
+        <translation>Motor current unbalance Activation delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Задержка срабатывания</source>
+        <translation>Motor current unbalance Trip delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Задержка АПВ</source>
+        <translation>Motor current unbalance Restart delay</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Количество АПВ</source>
+        <translation>Motor current unbalance Restart count</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Сброс АПВ</source>
+        <translation>Motor current unbalance Restart count reset</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Уставка останова</source>
+        <translation>Motor current unbalance Trip set-point</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение Уставка останова</source>
+        <translation>Backspin Trip set-point</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Задержка активации</source>
+        <translation>PM motor out of sync Activation delay</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Задержка срабатывания</source>
+        <translation>PM motor out of sync Trip delay</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Задержка АПВ</source>
+        <translation>PM motor out of sync Restart delay</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Количество АПВ</source>
+        <translation>PM motor out of sync Restart count</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Сброс АПВ</source>
+        <translation>PM motor out of sync Restart count reset</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Уставка останова</source>
+        <translation>PM motor out of sync Trip set-point</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Время обнаружения</source>
+        <translation>PM motor out of sync Detection time</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Задержка активации</source>
+        <translation>Pump intake pressure Activation delay</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Задержка срабатывания</source>
+        <translation>Pump intake pressure Trip delay</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Задержка АПВ</source>
+        <translation>Pump intake pressure Restart delay</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Количество АПВ</source>
+        <translation>Pump intake pressure Restart count</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Сброс АПВ</source>
+        <translation>Pump intake pressure Restart count reset</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Уставка останова</source>
+        <translation>Pump intake pressure Trip set-point</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Уставка АПВ</source>
+        <translation>Pump intake pressure Restart set-point</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Задержка активации</source>
+        <translation>Motor temperature Activation delay</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Задержка срабатывания</source>
+        <translation>Motor temperature Trip delay</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Задержка АПВ</source>
+        <translation>Motor temperature Restart delay</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Количество АПВ</source>
+        <translation>Motor temperature Restart count</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Сброс АПВ</source>
+        <translation>Motor temperature Restart count reset</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Уставка останова</source>
+        <translation>Motor temperature Trip set-point</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Уставка АПВ</source>
+        <translation>Motor temperature Restart set-point</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Уставка останова</source>
+        <translation>Insulation resistance Trip set-point</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Источник измерения</source>
+        <translation>Insulation resistance Measurement source</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Задержка активации</source>
+        <translation>Motor vibration Activation delay</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Задержка срабатывания</source>
+        <translation>Motor vibration Trip delay</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Задержка АПВ</source>
+        <translation>Motor vibration Restart delay</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Количество АПВ</source>
+        <translation>Motor vibration Restart count</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Сброс АПВ</source>
+        <translation>Motor vibration Restart count reset</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Уставка останова</source>
+        <translation>Motor vibration Trip set-point</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Задержка активации</source>
+        <translation>AI 1 Activation delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Задержка срабатывания</source>
+        <translation>AI 1 Trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Задержка АПВ</source>
+        <translation>AI 1 Restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Количество АПВ</source>
+        <translation>AI 1 Restart count</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Сброс АПВ</source>
+        <translation>AI 1 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Уставка мин.</source>
+        <translation>AI 1 Min set-point</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Действие</source>
+        <translation>AI 1 Action</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Задержка активации</source>
+        <translation>AI 2 Activation delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Задержка срабатывания</source>
+        <translation>AI 2 Trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Задержка АПВ</source>
+        <translation>AI 2 Restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Количество АПВ</source>
+        <translation>AI 2 Restart count</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Сброс АПВ</source>
+        <translation>AI 2 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Уставка мин.</source>
+        <translation>AI 2 Min set-point</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Действие</source>
+        <translation>AI 2 Action</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Задержка активации</source>
+        <translation>AI 3 Activation delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Задержка срабатывания</source>
+        <translation>AI 3 Trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Задержка АПВ</source>
+        <translation>AI 3 Restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Количество АПВ</source>
+        <translation>AI 3 Restart count</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Сброс АПВ</source>
+        <translation>AI 3 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Уставка мин.</source>
+        <translation>AI 3 Min set-point</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Действие</source>
+        <translation>AI 3 Action</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Задержка активации</source>
+        <translation>AI 4 Activation delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Задержка срабатывания</source>
+        <translation>AI 4 Trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Задержка АПВ</source>
+        <translation>AI 4 Restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Количество АПВ</source>
+        <translation>AI 4 Restart count</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Сброс АПВ</source>
+        <translation>AI 4 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Уставка мин.</source>
+        <translation>AI 4 Min set-point</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Действие</source>
+        <translation>AI 4 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Задержка активации</source>
+        <translation>DI 1 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Задержка срабатывания</source>
+        <translation>DI 1 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Задержка АПВ</source>
+        <translation>DI 1 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Количество АПВ</source>
+        <translation>DI 1 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Сброс АПВ</source>
+        <translation>DI 1 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Задержка активации</source>
+        <translation>DI 2 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Задержка срабатывания</source>
+        <translation>DI 2 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Задержка АПВ</source>
+        <translation>DI 2 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Количество АПВ</source>
+        <translation>DI 2 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Сброс АПВ</source>
+        <translation>DI 2 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Задержка активации</source>
+        <translation>DI 3 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Задержка срабатывания</source>
+        <translation>DI 3 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Задержка АПВ</source>
+        <translation>DI 3 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Количество АПВ</source>
+        <translation>DI 3 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Сброс АПВ</source>
+        <translation>DI 3 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Задержка активации</source>
+        <translation>DI 4 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Задержка срабатывания</source>
+        <translation>DI 4 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Задержка АПВ</source>
+        <translation>DI 4 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Количество АПВ</source>
+        <translation>DI 4 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Сброс АПВ</source>
+        <translation>DI 4 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Превышение числа пусков Количество пусков</source>
+        <translation>Too many starts Start count</translation>
+    </message>
+    <message>
+        <source>Превышение числа пусков Период подсчёта</source>
+        <translation>Too many starts Counting period</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка активации</source>
+        <translation>VSD hardware protections Activation delay</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка срабатывания</source>
+        <translation>VSD hardware protections Trip delay</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка АПВ</source>
+        <translation>VSD hardware protections Restart delay</translation>
+    </message>
+    <message>
+        <source>Периодический режим</source>
+        <translation>Periodic mode</translation>
+    </message>
+    <message>
+        <source>Периодический режим Время работы</source>
+        <translation>Periodic mode Run time</translation>
+    </message>
+    <message>
+        <source>Периодический режим Время паузы</source>
+        <translation>Periodic mode Pause time</translation>
+    </message>
+    <message>
+        <source>Черед. частот</source>
+        <translation>Freq. alternation</translation>
+    </message>
+    <message>
+        <source>Черед. частот Частота F1</source>
+        <translation>Freq. alternation Frequency F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот Время F1</source>
+        <translation>Freq. alternation Time F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот Темп к F1</source>
+        <translation>Freq. alternation Ramp to F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот Темп к F2</source>
+        <translation>Freq. alternation Ramp to F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот Частота F2</source>
+        <translation>Freq. alternation Freq. F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот Время F2</source>
+        <translation>Freq. alternation Time F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот Задержка перехода</source>
+        <translation>Freq. alternation Transition delay</translation>
+    </message>
+    <message>
+        <source>Черед. частот Кол-во циклов</source>
+        <translation>Freq. alternation Cycles</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты</source>
+        <translation>Soft freq. change</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Целевая частота</source>
+        <translation>Soft freq. change Target frequency</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Темп</source>
+        <translation>Soft freq. change Rate</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Параметр</source>
+        <translation>Parameter maintenance Quantity</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Зависимость</source>
+        <translation>Parameter maintenance Dependence</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Уставка</source>
+        <translation>Parameter maintenance Set-point</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Коэф. П</source>
+        <translation>Parameter maintenance P gain</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Время И</source>
+        <translation>Parameter maintenance I time</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Шаг частоты</source>
+        <translation>Parameter maintenance Frequency step</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Период</source>
+        <translation>Parameter maintenance Period</translation>
+    </message>
+    <message>
+        <source>Встряхивание Частота F1</source>
+        <translation>Jarring Frequency F1</translation>
+    </message>
+    <message>
+        <source>Встряхивание Частота F2</source>
+        <translation>Jarring Frequency F2</translation>
+    </message>
+    <message>
+        <source>Встряхивание Кол-во циклов</source>
+        <translation>Jarring Cycles</translation>
+    </message>
+    <message>
+        <source>Встряхивание Время F1</source>
+        <translation>Jarring Time F1</translation>
+    </message>
+    <message>
+        <source>Встряхивание Время F2</source>
+        <translation>Jarring Time F2</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения</source>
+        <translation>Voltage optimisation</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Шаг</source>
+        <translation>Voltage optimisation Step</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Период</source>
+        <translation>Voltage optimisation Period</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Нижний предел</source>
+        <translation>Voltage optimisation Low limit</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Верхний предел</source>
+        <translation>Voltage optimisation High limit</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Частота F1</source>
+        <translation>Gas pumping Frequency F1</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Частота F2</source>
+        <translation>Gas pumping Frequency F2</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время F2</source>
+        <translation>Gas pumping Time F2</translation>
+    </message>
+    <message>
+        <source>Токоограничение Уставка</source>
+        <translation>Current limiting Set-point</translation>
+    </message>
+    <message>
+        <source>Токоограничение Темп снижения F</source>
+        <translation>Current limiting F reduction</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Коэф. коррекции</source>
+        <translation>Insulation resistance Correction factor</translation>
+    </message>
+    <message>
+        <source>Дата ввода в эксплуатацию</source>
+        <translation>Commissioning date</translation>
+    </message>
+    <message>
+        <source>Пароль четвёртого уровня</source>
+        <translation>Password level 4</translation>
+    </message>
+    <message>
+        <source>Сервисный пароль</source>
+        <translation>Service password</translation>
+    </message>
+    <message>
+        <source>Телемеханика Протокол</source>
+        <translation>SCADA Protocol</translation>
+    </message>
+    <message>
+        <source>Телемеханика Адрес Modbus</source>
+        <translation>SCADA Modbus address</translation>
+    </message>
+    <message>
+        <source>Телемеханика Скорость обмена</source>
+        <translation>SCADA Baud rate</translation>
+    </message>
+    <message>
+        <source>Телемеханика Чётность</source>
+        <translation>SCADA Parity</translation>
+    </message>
+    <message>
+        <source>Телемеханика Стоп-биты</source>
+        <translation>SCADA Stop bits</translation>
+    </message>
+    <message>
+        <source>Телемеханика Задержка ответа</source>
+        <translation>SCADA Response delay</translation>
+    </message>
+    <message>
+        <source>Единицы давления</source>
+        <translation>Pressure units</translation>
+    </message>
+    <message>
+        <source>Единицы температуры</source>
+        <translation>Temperature units</translation>
+    </message>
+    <message>
+        <source>Единицы виброускорения</source>
+        <translation>Vibration units</translation>
+    </message>
+    <message>
+        <source>Единицы расхода</source>
+        <translation>Flow units</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Сброс уставок</source>
+        <translation>Overvoltage Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Сброс уставок</source>
+        <translation>Undervoltage Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Сброс уставок</source>
+        <translation>Voltage unbalance Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Сброс уставок</source>
+        <translation>Input current unbalance Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Чередование фаз Сброс уставок</source>
+        <translation>Phase rotation Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Сброс уставок</source>
+        <translation>Motor overload Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Сброс уставок</source>
+        <translation>Motor underload Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Сброс уставок</source>
+        <translation>Motor current unbalance Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение Сброс уставок</source>
+        <translation>Backspin Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Сброс уставок</source>
+        <translation>PM motor out of sync Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Сброс уставок</source>
+        <translation>Pump intake pressure Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Сброс уставок</source>
+        <translation>Motor temperature Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Сброс уставок</source>
+        <translation>Insulation resistance Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Сброс уставок</source>
+        <translation>Motor vibration Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Сброс уставок</source>
+        <translation>DI 1 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Сброс уставок</source>
+        <translation>DI 2 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Сброс уставок</source>
+        <translation>DI 3 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Сброс уставок</source>
+        <translation>DI 4 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Уставка АПВ</source>
+        <translation>Motor underload Restart set-point</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя АПВ по загрузке</source>
+        <translation>Motor underload Restart by load</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Время удержания</source>
+        <translation>Soft freq. change Hold time</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Частота</source>
+        <translation>Jog start Frequency</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Время импульса</source>
+        <translation>Jog start Pulse time</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Время паузы</source>
+        <translation>Jog start Pause time</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Кол-во импульсов</source>
+        <translation>Jog start Pulse count</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Подъём напряжения</source>
+        <translation>Jog start Voltage boost</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Частота</source>
+        <translation>Swing start Frequency</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Кол-во качаний</source>
+        <translation>Swing start Swings</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Амплитуда</source>
+        <translation>Swing start Amplitude</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Макс. частота</source>
+        <translation>Parameter maintenance Max frequency</translation>
+    </message>
+    <message>
+        <source>Выключение панели</source>
+        <translation>Panel power-off</translation>
+    </message>
+    <message>
+        <source>Выходной фильтр</source>
+        <translation>Output filter</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Сброс уставок</source>
+        <translation>VSD hardware protections Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Встряхивание Темп</source>
+        <translation>Jarring Ramp</translation>
+    </message>
+    <message>
+        <source>Перезагрузка панели</source>
+        <translation>Panel reboot</translation>
+    </message>
+    <message>
+        <source>Синхронизация параметров</source>
+        <translation>Parameter resync</translation>
+    </message>
+    <message>
+        <source>Применение настроек порта ЧРП</source>
+        <translation>Apply VSD port settings</translation>
+    </message>
+    <message>
+        <source>Сброс блокировки</source>
+        <translation>Block reset</translation>
+    </message>
+    <message>
+        <source>ЧРП Ограничение вых. тока</source>
+        <translation>VSD Output current limit</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ЧРП Задержка срабатывания</source>
+        <translation>VSD link loss Trip delay</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ЧРП Сброс уставок</source>
+        <translation>VSD link loss Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Подъём момента</source>
+        <translation>Jog start Torque boost</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Смена направления</source>
+        <translation>Jog start Direction change</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Период</source>
+        <translation>Swing start Period</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Темп</source>
+        <translation>Swing start Ramp</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Конечная частота</source>
+        <translation>Swing start Final frequency</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Тип</source>
+        <translation>DI 1 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Тип</source>
+        <translation>DI 2 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Тип</source>
+        <translation>DI 3 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Тип</source>
+        <translation>DI 4 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Действие</source>
+        <translation>DI 1 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Действие</source>
+        <translation>DI 2 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Действие</source>
+        <translation>DI 3 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Действие</source>
+        <translation>DI 4 Action</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Параметр</source>
+        <translation>AI 1 Quantity</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Параметр</source>
+        <translation>AI 2 Quantity</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Параметр</source>
+        <translation>AI 3 Quantity</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Параметр</source>
+        <translation>AI 4 Quantity</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Тип аварии</source>
+        <translation>AI 1 Alarm type</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Тип аварии</source>
+        <translation>AI 2 Alarm type</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Тип аварии</source>
+        <translation>AI 3 Alarm type</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Тип аварии</source>
+        <translation>AI 4 Alarm type</translation>
+    </message>
+    <message>
+        <source>ЧРП Контроль КЗ на землю</source>
+        <translation>VSD Earth fault monitoring</translation>
+    </message>
+    <message>
+        <source>Превышение числа пусков Сброс уставок</source>
+        <translation>Too many starts Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Задержка активации</source>
+        <translation>Minimum flow Activation delay</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Задержка срабатывания</source>
+        <translation>Minimum flow Trip delay</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Задержка АПВ</source>
+        <translation>Minimum flow Restart delay</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Количество АПВ</source>
+        <translation>Minimum flow Restart count</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Сброс АПВ</source>
+        <translation>Minimum flow Restart count reset</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Уставка останова</source>
+        <translation>Minimum flow Trip set-point</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Сброс уставок</source>
+        <translation>Minimum flow Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса</source>
+        <translation>Pump discharge pressure</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Задержка активации</source>
+        <translation>Pump discharge pressure Activation delay</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Задержка срабатывания</source>
+        <translation>Pump discharge pressure Trip delay</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Задержка АПВ</source>
+        <translation>Pump discharge pressure Restart delay</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Количество АПВ</source>
+        <translation>Pump discharge pressure Restart count</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Сброс АПВ</source>
+        <translation>Pump discharge pressure Restart count reset</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Уставка останова</source>
+        <translation>Pump discharge pressure Trip set-point</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Уставка АПВ</source>
+        <translation>Pump discharge pressure Restart set-point</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Сброс уставок</source>
+        <translation>Pump discharge pressure Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Частота пуска</source>
+        <translation>Special algorithms Start frequency</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Таймаут ответа</source>
+        <translation>VSD link Response timeout</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Действие</source>
+        <translation>Relay 1 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Действие</source>
+        <translation>Relay 2 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Действие</source>
+        <translation>Relay 3 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Действие</source>
+        <translation>Relay 4 Action</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя Сброс уставок</source>
+        <translation>Motor current limit Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Задержка активации</source>
+        <translation>Filter overheat Activation delay</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Задержка срабатывания</source>
+        <translation>Filter overheat Trip delay</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Уставка останова</source>
+        <translation>Filter overheat Trip set-point</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Сброс уставок</source>
+        <translation>Filter overheat Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Задержка останова</source>
+        <translation>Special algorithms Stop delay</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Шаг частоты</source>
+        <translation>Special algorithms Frequency step</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Период шага</source>
+        <translation>Special algorithms Step period</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка давления</source>
+        <translation>Special algorithms Pressure set-point</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Гистерезис давления</source>
+        <translation>Special algorithms Pressure hysteresis</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка тока</source>
+        <translation>Special algorithms Current set-point</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка загрузки</source>
+        <translation>Special algorithms Load set-point</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Макс. частота</source>
+        <translation>Special algorithms Max frequency</translation>
+    </message>
+    <message>
+        <source>Пропуск резонансных частот Нижняя частота</source>
+        <translation>Resonance skip Lower frequency</translation>
+    </message>
+    <message>
+        <source>Пропуск резонансных частот Верхняя частота</source>
+        <translation>Resonance skip Upper frequency</translation>
+    </message>
+    <message>
+        <source>Пропуск резонансных частот Темп</source>
+        <translation>Resonance skip Ramp</translation>
+    </message>
+    <message>
+        <source>Пуск с синхронизацией Частота</source>
+        <translation>Synchronised start Frequency</translation>
+    </message>
+    <message>
+        <source>Пуск с синхронизацией Время</source>
+        <translation>Synchronised start Time</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Мин. частота</source>
+        <translation>Special algorithms Min frequency</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Темп снижения F</source>
+        <translation>Special algorithms F reduction ramp</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Задержка АПВ</source>
+        <translation>Special algorithms Restart delay</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Смещение калибровки</source>
+        <translation>Insulation resistance Calibration offset</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Знак смещения</source>
+        <translation>Insulation resistance Offset sign</translation>
+    </message>
+    <message>
+        <source>Подхват Частота поиска</source>
+        <translation>Flying start Search freq.</translation>
+    </message>
+    <message>
+        <source>Подхват Ток поиска</source>
+        <translation>Flying start Search current</translation>
+    </message>
+    <message>
+        <source>Подхват Время поиска</source>
+        <translation>Flying start Search time</translation>
+    </message>
+    <message>
+        <source>Подхват Напряжение</source>
+        <translation>Flying start Voltage</translation>
+    </message>
+    <message>
+        <source>Интерфейс ТМС</source>
+        <translation>DHS interface</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Тип сигнала</source>
+        <translation>AI 1 Signal type</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Тип сигнала</source>
+        <translation>AI 2 Signal type</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Тип сигнала</source>
+        <translation>AI 3 Signal type</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Тип сигнала</source>
+        <translation>AI 4 Signal type</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время паузы</source>
+        <translation>Gas pumping Pause time</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время F1</source>
+        <translation>Gas pumping Time F1</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Темп</source>
+        <translation>Gas pumping Ramp</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Уставка тока</source>
+        <translation>Gas pumping Current set-point</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Измерение в останове</source>
+        <translation>Insulation resistance Measure when stopped</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения По току</source>
+        <translation>Voltage optimisation By current</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения По мощности</source>
+        <translation>Voltage optimisation By power</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Направление</source>
+        <translation>Voltage optimisation Direction</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Допуск по току</source>
+        <translation>Voltage optimisation Current tolerance</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Допуск по мощности</source>
+        <translation>Voltage optimisation Power tolerance</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Время установл.</source>
+        <translation>Voltage optimisation Settling time</translation>
+    </message>
+    <message>
+        <source>Активное сопротивление фазы</source>
+        <translation>Phase active resistance</translation>
+    </message>
+    <message>
+        <source>Команда сжатого архива</source>
+        <translation>Compressed log command</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Защита по макс.</source>
+        <translation>AI 1 Max protection</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Защита по макс.</source>
+        <translation>AI 2 Max protection</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Защита по макс.</source>
+        <translation>AI 3 Max protection</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Защита по макс.</source>
+        <translation>AI 4 Max protection</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Уставка угла</source>
+        <translation>PM motor out of sync Angle set-point</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение Время проверки перед пуском</source>
+        <translation>Backspin Check time before start</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Выбор датчика</source>
+        <translation>Motor temperature Sensor selection</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Контроль по углу</source>
+        <translation>PM motor out of sync Angle detection</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Метод</source>
+        <translation>Auto-adaptation Method</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Шаг R</source>
+        <translation>Auto-adaptation R step</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Мин. P на приёме</source>
+        <translation>Special algorithms Min intake P</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Тип</source>
+        <translation>DI 7 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Тип</source>
+        <translation>DI 8 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Тип</source>
+        <translation>DI 9 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Тип</source>
+        <translation>DI 10 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Действие</source>
+        <translation>DI 7 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Действие</source>
+        <translation>DI 8 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Действие</source>
+        <translation>DI 9 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Действие</source>
+        <translation>DI 10 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Функция</source>
+        <translation>DI 1 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Функция</source>
+        <translation>DI 2 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Функция</source>
+        <translation>DI 3 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Функция</source>
+        <translation>DI 4 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Функция</source>
+        <translation>DI 7 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Функция</source>
+        <translation>DI 8 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Функция</source>
+        <translation>DI 9 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Функция</source>
+        <translation>DI 10 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Задержка активации</source>
+        <translation>DI 7 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Задержка срабатывания</source>
+        <translation>DI 7 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Задержка АПВ</source>
+        <translation>DI 7 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Количество АПВ</source>
+        <translation>DI 7 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Сброс АПВ</source>
+        <translation>DI 7 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Задержка активации</source>
+        <translation>DI 8 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Задержка срабатывания</source>
+        <translation>DI 8 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Задержка АПВ</source>
+        <translation>DI 8 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Количество АПВ</source>
+        <translation>DI 8 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Сброс АПВ</source>
+        <translation>DI 8 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Задержка активации</source>
+        <translation>DI 9 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Задержка срабатывания</source>
+        <translation>DI 9 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Задержка АПВ</source>
+        <translation>DI 9 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Количество АПВ</source>
+        <translation>DI 9 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Сброс АПВ</source>
+        <translation>DI 9 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Задержка активации</source>
+        <translation>DI 10 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Задержка срабатывания</source>
+        <translation>DI 10 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Задержка АПВ</source>
+        <translation>DI 10 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Количество АПВ</source>
+        <translation>DI 10 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Сброс АПВ</source>
+        <translation>DI 10 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Сброс уставок</source>
+        <translation>DI 7 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Сброс уставок</source>
+        <translation>DI 8 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Сброс уставок</source>
+        <translation>DI 9 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Сброс уставок</source>
+        <translation>DI 10 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Защита ЧРП</source>
+        <translation>PM motor out of sync By VSD</translation>
+    </message>
+    <message>
+        <source>Запрос активации спецалгоритмов</source>
+        <translation>Special algorithms activation</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Частота</source>
+        <translation>High torque start Frequency</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Подъём напр.</source>
+        <translation>High torque start Voltage boost</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Время подъёма</source>
+        <translation>High torque start Boost time</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Темп</source>
+        <translation>High torque start Ramp</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Ограничение тока</source>
+        <translation>High torque start Current limit</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом</source>
+        <translation>High torque start</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Коэф. поддерж. P</source>
+        <translation>Special algorithms Pressure gain</translation>
+    </message>
+    <message>
+        <source>ИБП Время работы</source>
+        <translation>UPS Run time</translation>
+    </message>
+    <message>
+        <source>ИБП Мин. напряжение АКБ</source>
+        <translation>UPS Min battery voltage</translation>
+    </message>
+    <message>
+        <source>ИБП Задержка отключения</source>
+        <translation>UPS Shutdown delay</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Момент</source>
+        <translation>Jog start Torque</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Фильтр давления</source>
+        <translation>Special algorithms Pressure filter</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Проверка</source>
+        <translation>Auto-adaptation Check</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Нач. частота</source>
+        <translation>Auto-adaptation Start freq.</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Кон. частота</source>
+        <translation>Auto-adaptation End freq.</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Ток теста</source>
+        <translation>Auto-adaptation Test current</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Время теста</source>
+        <translation>Auto-adaptation Test time</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Предел сопротивления</source>
+        <translation>Auto-adaptation Resistance limit</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Шаг частоты</source>
+        <translation>Swing start Frequency step</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Отклонение давления</source>
+        <translation>Special algorithms Pressure deviation</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Темп разгона</source>
+        <translation>Swing start Ramp up</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Темп торможения</source>
+        <translation>Swing start Ramp down</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел загрузки</source>
+        <translation>Special algorithms Load limit</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел тока</source>
+        <translation>Special algorithms Current limit</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Гистерезис тока</source>
+        <translation>Special algorithms Current hysteresis</translation>
+    </message>
+    <message>
+        <source>Автонастройка Частота теста</source>
+        <translation>Auto-tuning Test frequency</translation>
+    </message>
+    <message>
+        <source>Автонастройка Напр. теста</source>
+        <translation>Auto-tuning Test voltage</translation>
+    </message>
+    <message>
+        <source>Автонастройка Ток теста</source>
+        <translation>Auto-tuning Test current</translation>
+    </message>
+    <message>
+        <source>Автонастройка Время теста</source>
+        <translation>Auto-tuning Test time</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка давления 2</source>
+        <translation>Special algorithms Pressure set-point 2</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 1</source>
+        <translation>Special algorithms Point 1</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 2</source>
+        <translation>Special algorithms Point 2</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 3</source>
+        <translation>Special algorithms Point 3</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 4</source>
+        <translation>Special algorithms Point 4</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 5</source>
+        <translation>Special algorithms Point 5</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 6</source>
+        <translation>Special algorithms Point 6</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 7</source>
+        <translation>Special algorithms Point 7</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 8</source>
+        <translation>Special algorithms Point 8</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 9</source>
+        <translation>Special algorithms Point 9</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 10</source>
+        <translation>Special algorithms Point 10</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 11</source>
+        <translation>Special algorithms Point 11</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 12</source>
+        <translation>Special algorithms Point 12</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Мин. расход</source>
+        <translation>Special algorithms Min flow</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Макс. расход</source>
+        <translation>Special algorithms Max flow</translation>
+    </message>
+    <message>
+        <source>Автонастройка R статора</source>
+        <translation>Auto-tuning Stator R</translation>
+    </message>
+    <message>
+        <source>Автонастройка R ротора</source>
+        <translation>Auto-tuning Rotor R</translation>
+    </message>
+    <message>
+        <source>Автонастройка L намагнич.</source>
+        <translation>Auto-tuning Magnetising L</translation>
+    </message>
+    <message>
+        <source>Автонастройка L рассеяния</source>
+        <translation>Auto-tuning Leakage L</translation>
+    </message>
+    <message>
+        <source>Автонастройка Ток намагнич.</source>
+        <translation>Auto-tuning Magnetising current</translation>
+    </message>
+    <message>
+        <source>Автонастройка Т ротора</source>
+        <translation>Auto-tuning Rotor time const.</translation>
+    </message>
+    <message>
+        <source>Автонастройка Кп скорости</source>
+        <translation>Auto-tuning Speed P gain</translation>
+    </message>
+    <message>
+        <source>Автонастройка Ти скорости</source>
+        <translation>Auto-tuning Speed I time</translation>
+    </message>
+    <message>
+        <source>Автонастройка Кп тока</source>
+        <translation>Auto-tuning Current P gain</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Тип</source>
+        <translation>Auto-adaptation Type</translation>
+    </message>
+    <message>
+        <source>Действие при подключении USB</source>
+        <translation>Action on USB connection</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Длительность</source>
+        <translation>High torque start Duration</translation>
+    </message>
+    <message>
+        <source>Период записи в останове</source>
+        <translation>Log period when stopped</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Разрешение АПВ</source>
+        <translation>Overvoltage Restart permission</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Разрешение АПВ</source>
+        <translation>Undervoltage Restart permission</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Разрешение АПВ</source>
+        <translation>Voltage unbalance Restart permission</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Разрешение АПВ</source>
+        <translation>Input current unbalance Restart permission</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Разрешение АПВ</source>
+        <translation>Motor overload Restart permission</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Разрешение АПВ</source>
+        <translation>Motor underload Restart permission</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Разрешение АПВ</source>
+        <translation>Motor current unbalance Restart permission</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Разрешение АПВ</source>
+        <translation>PM motor out of sync Restart permission</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Разрешение АПВ</source>
+        <translation>Motor temperature Restart permission</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Разрешение АПВ</source>
+        <translation>Pump intake pressure Restart permission</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Разрешение АПВ</source>
+        <translation>Pump discharge pressure Restart permission</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Разрешение АПВ</source>
+        <translation>Insulation resistance Restart permission</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Разрешение АПВ</source>
+        <translation>Motor vibration Restart permission</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Разрешение АПВ</source>
+        <translation>Minimum flow Restart permission</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Разрешение АПВ</source>
+        <translation>VSD hardware protections Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Разрешение АПВ</source>
+        <translation>DI 1 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Разрешение АПВ</source>
+        <translation>DI 2 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Разрешение АПВ</source>
+        <translation>DI 3 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Разрешение АПВ</source>
+        <translation>DI 4 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Разрешение АПВ</source>
+        <translation>DI 7 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Разрешение АПВ</source>
+        <translation>DI 8 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Разрешение АПВ</source>
+        <translation>DI 9 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Разрешение АПВ</source>
+        <translation>DI 10 Restart permission</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Разрешение АПВ</source>
+        <translation>AI 1 Restart permission</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Разрешение АПВ</source>
+        <translation>AI 2 Restart permission</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Разрешение АПВ</source>
+        <translation>AI 3 Restart permission</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Разрешение АПВ</source>
+        <translation>AI 4 Restart permission</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя Разрешение АПВ</source>
+        <translation>Motor current limit Restart permission</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Разрешение АПВ</source>
+        <translation>Filter overheat Restart permission</translation>
+    </message>
+    <message>
+        <source>Отображение модельных значений</source>
+        <translation>Model values display</translation>
+    </message>
+    <message>
+        <source>Источник тока двигателя</source>
+        <translation>Motor current source</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Задержка активации</source>
+        <translation>Heatsink overheat Activation delay</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Задержка срабатывания</source>
+        <translation>Heatsink overheat Trip delay</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Задержка АПВ</source>
+        <translation>Heatsink overheat Restart delay</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Количество АПВ</source>
+        <translation>Heatsink overheat Restart count</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Сброс АПВ</source>
+        <translation>Heatsink overheat Restart count reset</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Уставка останова</source>
+        <translation>Heatsink overheat Trip set-point</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Уставка АПВ</source>
+        <translation>Heatsink overheat Restart set-point</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Разрешение АПВ</source>
+        <translation>Heatsink overheat Restart permission</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Сброс уставок</source>
+        <translation>Heatsink overheat Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Время накопления</source>
+        <translation>Special algorithms Accumulation time</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел роста P</source>
+        <translation>Special algorithms P rise limit</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел падения P</source>
+        <translation>Special algorithms P drop limit</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 1</source>
+        <translation>Special algorithms Setting 1</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 2</source>
+        <translation>Special algorithms Setting 2</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 3</source>
+        <translation>Special algorithms Setting 3</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 4</source>
+        <translation>Special algorithms Setting 4</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 5</source>
+        <translation>Special algorithms Setting 5</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 6</source>
+        <translation>Special algorithms Setting 6</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 7</source>
+        <translation>Special algorithms Setting 7</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 8</source>
+        <translation>Special algorithms Setting 8</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 9</source>
+        <translation>Special algorithms Setting 9</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 10</source>
+        <translation>Special algorithms Setting 10</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 11</source>
+        <translation>Special algorithms Setting 11</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 12</source>
+        <translation>Special algorithms Setting 12</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 13</source>
+        <translation>Special algorithms Setting 13</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 14</source>
+        <translation>Special algorithms Setting 14</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 15</source>
+        <translation>Special algorithms Setting 15</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 16</source>
+        <translation>Special algorithms Setting 16</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 1</source>
+        <translation>Pump-down Setting 1</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 2</source>
+        <translation>Pump-down Setting 2</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 3</source>
+        <translation>Pump-down Setting 3</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 4</source>
+        <translation>Pump-down Setting 4</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 5</source>
+        <translation>Pump-down Setting 5</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 6</source>
+        <translation>Pump-down Setting 6</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 25</source>
+        <translation>Special algorithms Setting 25</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 26</source>
+        <translation>Special algorithms Setting 26</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 27</source>
+        <translation>Special algorithms Setting 27</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 28</source>
+        <translation>Special algorithms Setting 28</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 29</source>
+        <translation>Special algorithms Setting 29</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Тип</source>
+        <translation>AO 1 Type</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Тип</source>
+        <translation>AO 2 Type</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Тип</source>
+        <translation>AO 3 Type</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Тип</source>
+        <translation>AO 4 Type</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения По т-ре двигателя</source>
+        <translation>Voltage optimisation By motor temp.</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Предел т-ры</source>
+        <translation>Voltage optimisation Temp. limit</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Источник</source>
+        <translation>AO 1 Source</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Источник</source>
+        <translation>AO 2 Source</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Источник</source>
+        <translation>AO 3 Source</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Источник</source>
+        <translation>AO 4 Source</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Шкала min</source>
+        <translation>AO 1 Scale min</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Шкала min</source>
+        <translation>AO 2 Scale min</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Шкала min</source>
+        <translation>AO 3 Scale min</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Шкала min</source>
+        <translation>AO 4 Scale min</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Шкала max</source>
+        <translation>AO 1 Scale max</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Шкала max</source>
+        <translation>AO 2 Scale max</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Шкала max</source>
+        <translation>AO 3 Scale max</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Шкала max</source>
+        <translation>AO 4 Scale max</translation>
+    </message>
+    <message>
+        <source>ЧРП Знак контроля т-ры</source>
+        <translation>VSD Temp. control sign</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Задержка датчика P</source>
+        <translation>Special algorithms P sensor delay</translation>
+    </message>
+    <message>
+        <source>Единицы мощности двигателя</source>
+        <translation>Motor power units</translation>
+    </message>
+    <message>
+        <source>Единицы сечения кабеля</source>
+        <translation>Cable section units</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя АПВ по времени</source>
+        <translation>Motor underload Restart by time</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Период опроса</source>
+        <translation>VSD link Request period</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Мин. частота</source>
+        <translation>Voltage optimisation Min frequency</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 1</source>
+        <translation>Technologist menu Row 1</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 2</source>
+        <translation>Technologist menu Row 2</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 3</source>
+        <translation>Technologist menu Row 3</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 4</source>
+        <translation>Technologist menu Row 4</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 5</source>
+        <translation>Technologist menu Row 5</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 6</source>
+        <translation>Technologist menu Row 6</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 7</source>
+        <translation>Technologist menu Row 7</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 8</source>
+        <translation>Technologist menu Row 8</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 9</source>
+        <translation>Technologist menu Row 9</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 10</source>
+        <translation>Technologist menu Row 10</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 11</source>
+        <translation>Technologist menu Row 11</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 12</source>
+        <translation>Technologist menu Row 12</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 13</source>
+        <translation>Technologist menu Row 13</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 14</source>
+        <translation>Technologist menu Row 14</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения При пуске</source>
+        <translation>Voltage optimisation At start</translation>
+    </message>
+    <message>
+        <source>ЧРП Предел тока утечки</source>
+        <translation>VSD Leakage current limit</translation>
+    </message>
+    <message>
+        <source>ЧРП Дисбаланс ветвей</source>
+        <translation>VSD Branch unbalance limit</translation>
+    </message>
+    <message>
+        <source>Индуктивность по оси q</source>
+        <translation>Q-axis inductance</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Адрес</source>
+        <translation>VSD link Address</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Чётность</source>
+        <translation>VSD link Parity</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Скорость</source>
+        <translation>VSD link Baud rate</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Стоп-биты</source>
+        <translation>VSD link Stop bits</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Межкадр. пауза</source>
+        <translation>VSD link Inter-frame delay</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Кол-во повторов</source>
+        <translation>VSD link Retries</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Канал</source>
+        <translation>VSD link Channel</translation>
+    </message>
+    <message>
+        <source>ЧРП Ёмкость звена DC</source>
+        <translation>VSD DC link capacitance</translation>
+    </message>
+    <message>
+        <source>ЧРП Макс. напряжение DC</source>
+        <translation>VSD Max DC voltage</translation>
+    </message>
+    <message>
+        <source>ЧРП Мин. напряжение DC</source>
+        <translation>VSD DC undervoltage limit</translation>
+    </message>
+    <message>
+        <source>ЧРП Тестовый режим</source>
+        <translation>VSD Controller test mode</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Порог тока</source>
+        <translation>Gas pumping Current threshold</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Порог загрузки</source>
+        <translation>Gas pumping Load threshold</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время обнаружения</source>
+        <translation>Gas pumping Detection time</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Кол-во повторов</source>
+        <translation>Gas pumping Repeat limit</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Способ обнаружения</source>
+        <translation>Gas pumping Detection method</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Снижение F</source>
+        <translation>Gas pumping Frequency drop</translation>
+    </message>
+    <message>
+        <source>Прокачка газа По загрузке</source>
+        <translation>Gas pumping By load</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Возврат на F1</source>
+        <translation>Gas pumping Return to F1</translation>
+    </message>
+    <message>
+        <source>Операция с ожиданием</source>
+        <translation>Operation with wait</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Действие</source>
+        <translation>Relay 5 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Действие</source>
+        <translation>Relay 6 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Действие</source>
+        <translation>Relay 7 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Действие</source>
+        <translation>Relay 8 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Действие</source>
+        <translation>Relay 9 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Действие</source>
+        <translation>Relay 10 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Действие</source>
+        <translation>Relay 11 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Действие</source>
+        <translation>Relay 12 Action</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Причина</source>
+        <translation>Relay 1 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Причина</source>
+        <translation>Relay 2 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Причина</source>
+        <translation>Relay 3 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Причина</source>
+        <translation>Relay 4 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Причина</source>
+        <translation>Relay 5 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Причина</source>
+        <translation>Relay 6 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Причина</source>
+        <translation>Relay 7 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Причина</source>
+        <translation>Relay 8 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Причина</source>
+        <translation>Relay 9 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Причина</source>
+        <translation>Relay 10 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Причина</source>
+        <translation>Relay 11 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Причина</source>
+        <translation>Relay 12 Alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Задержка</source>
+        <translation>Relay 1 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Задержка</source>
+        <translation>Relay 2 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Задержка</source>
+        <translation>Relay 3 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Задержка</source>
+        <translation>Relay 4 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Задержка</source>
+        <translation>Relay 5 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Задержка</source>
+        <translation>Relay 6 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Задержка</source>
+        <translation>Relay 7 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Задержка</source>
+        <translation>Relay 8 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Задержка</source>
+        <translation>Relay 9 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Задержка</source>
+        <translation>Relay 10 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Задержка</source>
+        <translation>Relay 11 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Задержка</source>
+        <translation>Relay 12 Delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Удержание</source>
+        <translation>Relay 1 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Удержание</source>
+        <translation>Relay 2 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Удержание</source>
+        <translation>Relay 3 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Удержание</source>
+        <translation>Relay 4 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Удержание</source>
+        <translation>Relay 5 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Удержание</source>
+        <translation>Relay 6 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Удержание</source>
+        <translation>Relay 7 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Удержание</source>
+        <translation>Relay 8 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Удержание</source>
+        <translation>Relay 9 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Удержание</source>
+        <translation>Relay 10 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Удержание</source>
+        <translation>Relay 11 Hold time</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Удержание</source>
+        <translation>Relay 12 Hold time</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Действие</source>
+        <translation>DI 13 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Тип</source>
+        <translation>DI 13 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Функция</source>
+        <translation>DI 13 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Сброс уставок</source>
+        <translation>DI 13 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13</source>
+        <translation>DI 13</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Задержка активации</source>
+        <translation>DI 13 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Задержка срабатывания</source>
+        <translation>DI 13 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Задержка АПВ</source>
+        <translation>DI 13 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Количество АПВ</source>
+        <translation>DI 13 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Сброс АПВ</source>
+        <translation>DI 13 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Разрешение АПВ</source>
+        <translation>DI 13 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Действие</source>
+        <translation>DI 14 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Тип</source>
+        <translation>DI 14 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Функция</source>
+        <translation>DI 14 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Сброс уставок</source>
+        <translation>DI 14 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14</source>
+        <translation>DI 14</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Задержка активации</source>
+        <translation>DI 14 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Задержка срабатывания</source>
+        <translation>DI 14 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Задержка АПВ</source>
+        <translation>DI 14 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Количество АПВ</source>
+        <translation>DI 14 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Сброс АПВ</source>
+        <translation>DI 14 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Разрешение АПВ</source>
+        <translation>DI 14 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Действие</source>
+        <translation>DI 15 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Тип</source>
+        <translation>DI 15 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Функция</source>
+        <translation>DI 15 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Сброс уставок</source>
+        <translation>DI 15 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15</source>
+        <translation>DI 15</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Задержка активации</source>
+        <translation>DI 15 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Задержка срабатывания</source>
+        <translation>DI 15 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Задержка АПВ</source>
+        <translation>DI 15 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Количество АПВ</source>
+        <translation>DI 15 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Сброс АПВ</source>
+        <translation>DI 15 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Разрешение АПВ</source>
+        <translation>DI 15 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Действие</source>
+        <translation>DI 16 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Тип</source>
+        <translation>DI 16 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Функция</source>
+        <translation>DI 16 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Сброс уставок</source>
+        <translation>DI 16 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16</source>
+        <translation>DI 16</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Задержка активации</source>
+        <translation>DI 16 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Задержка срабатывания</source>
+        <translation>DI 16 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Задержка АПВ</source>
+        <translation>DI 16 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Количество АПВ</source>
+        <translation>DI 16 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Сброс АПВ</source>
+        <translation>DI 16 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Разрешение АПВ</source>
+        <translation>DI 16 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Действие</source>
+        <translation>DI 17 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Тип</source>
+        <translation>DI 17 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Функция</source>
+        <translation>DI 17 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Сброс уставок</source>
+        <translation>DI 17 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17</source>
+        <translation>DI 17</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Задержка активации</source>
+        <translation>DI 17 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Задержка срабатывания</source>
+        <translation>DI 17 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Задержка АПВ</source>
+        <translation>DI 17 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Количество АПВ</source>
+        <translation>DI 17 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Сброс АПВ</source>
+        <translation>DI 17 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Разрешение АПВ</source>
+        <translation>DI 17 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Действие</source>
+        <translation>DI 18 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Тип</source>
+        <translation>DI 18 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Функция</source>
+        <translation>DI 18 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Сброс уставок</source>
+        <translation>DI 18 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18</source>
+        <translation>DI 18</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Задержка активации</source>
+        <translation>DI 18 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Задержка срабатывания</source>
+        <translation>DI 18 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Задержка АПВ</source>
+        <translation>DI 18 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Количество АПВ</source>
+        <translation>DI 18 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Сброс АПВ</source>
+        <translation>DI 18 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Разрешение АПВ</source>
+        <translation>DI 18 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Действие</source>
+        <translation>DI 19 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Тип</source>
+        <translation>DI 19 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Функция</source>
+        <translation>DI 19 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Сброс уставок</source>
+        <translation>DI 19 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19</source>
+        <translation>DI 19</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Задержка активации</source>
+        <translation>DI 19 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Задержка срабатывания</source>
+        <translation>DI 19 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Задержка АПВ</source>
+        <translation>DI 19 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Количество АПВ</source>
+        <translation>DI 19 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Сброс АПВ</source>
+        <translation>DI 19 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Разрешение АПВ</source>
+        <translation>DI 19 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Действие</source>
+        <translation>DI 20 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Тип</source>
+        <translation>DI 20 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Функция</source>
+        <translation>DI 20 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Сброс уставок</source>
+        <translation>DI 20 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20</source>
+        <translation>DI 20</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Задержка активации</source>
+        <translation>DI 20 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Задержка срабатывания</source>
+        <translation>DI 20 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Задержка АПВ</source>
+        <translation>DI 20 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Количество АПВ</source>
+        <translation>DI 20 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Сброс АПВ</source>
+        <translation>DI 20 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Разрешение АПВ</source>
+        <translation>DI 20 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Действие</source>
+        <translation>DI 21 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Тип</source>
+        <translation>DI 21 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Функция</source>
+        <translation>DI 21 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Сброс уставок</source>
+        <translation>DI 21 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21</source>
+        <translation>DI 21</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Задержка активации</source>
+        <translation>DI 21 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Задержка срабатывания</source>
+        <translation>DI 21 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Задержка АПВ</source>
+        <translation>DI 21 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Количество АПВ</source>
+        <translation>DI 21 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Сброс АПВ</source>
+        <translation>DI 21 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Разрешение АПВ</source>
+        <translation>DI 21 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Действие</source>
+        <translation>DI 22 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Тип</source>
+        <translation>DI 22 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Функция</source>
+        <translation>DI 22 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Сброс уставок</source>
+        <translation>DI 22 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22</source>
+        <translation>DI 22</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Задержка активации</source>
+        <translation>DI 22 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Задержка срабатывания</source>
+        <translation>DI 22 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Задержка АПВ</source>
+        <translation>DI 22 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Количество АПВ</source>
+        <translation>DI 22 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Сброс АПВ</source>
+        <translation>DI 22 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Разрешение АПВ</source>
+        <translation>DI 22 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Действие</source>
+        <translation>DI 23 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Тип</source>
+        <translation>DI 23 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Функция</source>
+        <translation>DI 23 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Сброс уставок</source>
+        <translation>DI 23 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23</source>
+        <translation>DI 23</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Задержка активации</source>
+        <translation>DI 23 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Задержка срабатывания</source>
+        <translation>DI 23 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Задержка АПВ</source>
+        <translation>DI 23 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Количество АПВ</source>
+        <translation>DI 23 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Сброс АПВ</source>
+        <translation>DI 23 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Разрешение АПВ</source>
+        <translation>DI 23 Restart permission</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Действие</source>
+        <translation>DI 24 Action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Тип</source>
+        <translation>DI 24 Type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Функция</source>
+        <translation>DI 24 Function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Сброс уставок</source>
+        <translation>DI 24 Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24</source>
+        <translation>DI 24</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Задержка активации</source>
+        <translation>DI 24 Activation delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Задержка срабатывания</source>
+        <translation>DI 24 Trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Задержка АПВ</source>
+        <translation>DI 24 Restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Количество АПВ</source>
+        <translation>DI 24 Restart count</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Сброс АПВ</source>
+        <translation>DI 24 Restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Разрешение АПВ</source>
+        <translation>DI 24 Restart permission</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Источник давления</source>
+        <translation>Special algorithms Pressure source</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Задержка активации</source>
+        <translation>Intake temperature Activation delay</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Задержка срабатывания</source>
+        <translation>Intake temperature Trip delay</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Задержка АПВ</source>
+        <translation>Intake temperature Restart delay</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Количество АПВ</source>
+        <translation>Intake temperature Restart count</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Сброс АПВ</source>
+        <translation>Intake temperature Restart count reset</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Уставка останова</source>
+        <translation>Intake temperature Trip set-point</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Уставка АПВ</source>
+        <translation>Intake temperature Restart set-point</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Разрешение АПВ</source>
+        <translation>Intake temperature Restart permission</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Сброс уставок</source>
+        <translation>Intake temperature Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Уставка 2</source>
+        <translation>Motor overload Set-point 2</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Уставка 2</source>
+        <translation>Motor underload Set-point 2</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Нач. частота</source>
+        <translation>Soft freq. change Start frequency</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Время шага</source>
+        <translation>Soft freq. change Step time</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Pmax критическое</source>
+        <translation>Pump intake pressure Critical Pmax</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Тип уставки</source>
+        <translation>Pump intake pressure Set-point type</translation>
+    </message>
+    <message>
+        <source>Корректировки измерений</source>
+        <translation>Measurement corrections</translation>
+    </message>
+    <message>
+        <source>ЧРП Тип измерения тока</source>
+        <translation>VSD Current measurement</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Задержка активации</source>
+        <translation>DHS link loss Activation delay</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Задержка срабатывания</source>
+        <translation>DHS link loss Trip delay</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Задержка АПВ</source>
+        <translation>DHS link loss Restart delay</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Количество АПВ</source>
+        <translation>DHS link loss Restart count</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Сброс АПВ</source>
+        <translation>DHS link loss Restart count reset</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Разрешение АПВ</source>
+        <translation>DHS link loss Restart permission</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Сброс уставок</source>
+        <translation>DHS link loss Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Защита по мин.</source>
+        <translation>AI 1 Min protection</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Защита по мин.</source>
+        <translation>AI 2 Min protection</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Защита по мин.</source>
+        <translation>AI 3 Min protection</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Защита по мин.</source>
+        <translation>AI 4 Min protection</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Имя</source>
+        <translation>DI 1 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Имя</source>
+        <translation>DI 2 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Имя</source>
+        <translation>DI 3 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Имя</source>
+        <translation>DI 4 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Имя</source>
+        <translation>DI 7 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Имя</source>
+        <translation>DI 8 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Имя</source>
+        <translation>DI 9 Name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Имя</source>
+        <translation>DI 10 Name</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Период измерения</source>
+        <translation>Insulation resistance Measurement period</translation>
+    </message>
+    <message>
+        <source>Запись аварийного архива</source>
+        <translation>Alarm log record</translation>
+    </message>
+    <message>
+        <source>ЧРП Компенсация мёртв. врем.</source>
+        <translation>VSD Dead time compensation</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10028)</source>
+        <translation>VSD Frequency (10028)</translation>
+    </message>
+    <message>
+        <source>U/f точка 1 Напряжение</source>
+        <translation>U/f point 1 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 1 Частота</source>
+        <translation>U/f point 1 Frequency</translation>
+    </message>
+    <message>
+        <source>U/f точка 2 Напряжение</source>
+        <translation>U/f point 2 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 2 Частота</source>
+        <translation>U/f point 2 Frequency</translation>
+    </message>
+    <message>
+        <source>U/f точка 3 Напряжение</source>
+        <translation>U/f point 3 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 3 Частота</source>
+        <translation>U/f point 3 Frequency</translation>
+    </message>
+    <message>
+        <source>U/f точка 4 Напряжение</source>
+        <translation>U/f point 4 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 4 Частота</source>
+        <translation>U/f point 4 Frequency</translation>
+    </message>
+    <message>
+        <source>U/f точка 5 Напряжение</source>
+        <translation>U/f point 5 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 5 Частота</source>
+        <translation>U/f point 5 Frequency</translation>
+    </message>
+    <message>
+        <source>U/f точка 6 Напряжение</source>
+        <translation>U/f point 6 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 6 Частота</source>
+        <translation>U/f point 6 Frequency</translation>
+    </message>
+    <message>
+        <source>ЧРП Предел т-ры IGBT</source>
+        <translation>VSD IGBT temp. limit</translation>
+    </message>
+    <message>
+        <source>ЧРП Управление вентилятором</source>
+        <translation>VSD Fan control</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10046)</source>
+        <translation>VSD Parameter (10046)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10047)</source>
+        <translation>VSD Parameter (10047)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10049)</source>
+        <translation>VSD Parameter (10049)</translation>
+    </message>
+    <message>
+        <source>ЧРП Обрыв входной фазы</source>
+        <translation>VSD Input phase loss</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10057)</source>
+        <translation>VSD Ramp (10057)</translation>
+    </message>
+    <message>
+        <source>ЧРП Кривая разгона</source>
+        <translation>VSD Acceleration curve</translation>
+    </message>
+    <message>
+        <source>ЧРП Кривая торможения</source>
+        <translation>VSD Deceleration curve</translation>
+    </message>
+    <message>
+        <source>Подхват Уставка тока</source>
+        <translation>Flying start Current set-point</translation>
+    </message>
+    <message>
+        <source>Вект. Кп скорости</source>
+        <translation>Vector Speed P gain</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10065)</source>
+        <translation>VSD Parameter (10065)</translation>
+    </message>
+    <message>
+        <source>Вект. Кп тока</source>
+        <translation>Vector Current P gain</translation>
+    </message>
+    <message>
+        <source>Вект. Ти тока</source>
+        <translation>Vector Current I time</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10076)</source>
+        <translation>VSD Voltage (10076)</translation>
+    </message>
+    <message>
+        <source>Вект. Уставка потока</source>
+        <translation>Vector Flux set-point</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10079)</source>
+        <translation>VSD Frequency (10079)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10081)</source>
+        <translation>VSD Ramp (10081)</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Время</source>
+        <translation>VSD hardware protections Time</translation>
+    </message>
+    <message>
+        <source>Вект. Пусковой ток</source>
+        <translation>Vector Start current</translation>
+    </message>
+    <message>
+        <source>Подавл. резонанса Метод</source>
+        <translation>Resonance suppr. Method</translation>
+    </message>
+    <message>
+        <source>Подавл. резонанса Усиление</source>
+        <translation>Resonance suppr. Gain</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10092)</source>
+        <translation>VSD Frequency (10092)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10093)</source>
+        <translation>VSD Parameter (10093)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10097)</source>
+        <translation>VSD Parameter (10097)</translation>
+    </message>
+    <message>
+        <source>Подхват Нач. частота</source>
+        <translation>Flying start Start frequency</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10099)</source>
+        <translation>VSD Ramp (10099)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10103)</source>
+        <translation>VSD Time (10103)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10104)</source>
+        <translation>VSD Parameter (10104)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10107)</source>
+        <translation>VSD Time (10107)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10110)</source>
+        <translation>VSD Frequency (10110)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10123)</source>
+        <translation>VSD Frequency (10123)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10130)</source>
+        <translation>VSD Parameter (10130)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10136)</source>
+        <translation>VSD Current (10136)</translation>
+    </message>
+    <message>
+        <source>Подхват Темп</source>
+        <translation>Flying start Ramp</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10143)</source>
+        <translation>VSD Parameter (10143)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10144)</source>
+        <translation>VSD Parameter (10144)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10145)</source>
+        <translation>VSD Parameter (10145)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10146)</source>
+        <translation>VSD Parameter (10146)</translation>
+    </message>
+    <message>
+        <source>Темп торможения</source>
+        <translation>Deceleration ramp</translation>
+    </message>
+    <message>
+        <source>U/f точка 7 Напряжение</source>
+        <translation>U/f point 7 Voltage</translation>
+    </message>
+    <message>
+        <source>U/f точка 7 Частота</source>
+        <translation>U/f point 7 Frequency</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика тока A</source>
+        <translation>VSD Current sensor gain A</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика тока B</source>
+        <translation>VSD Current sensor gain B</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика тока C</source>
+        <translation>VSD Current sensor gain C</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика напр. DC</source>
+        <translation>VSD DC voltage sensor gain</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10168)</source>
+        <translation>VSD Parameter (10168)</translation>
+    </message>
+    <message>
+        <source>ЧРП Мёртвое время ШИМ</source>
+        <translation>VSD PWM dead time</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10173)</source>
+        <translation>VSD Voltage (10173)</translation>
+    </message>
+    <message>
+        <source>ЧРП Уровень МТЗ</source>
+        <translation>VSD Overcurrent level</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10176)</source>
+        <translation>VSD Parameter (10176)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10177)</source>
+        <translation>VSD Parameter (10177)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ограничение тока</source>
+        <translation>VSD Current limit</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Пусковое время</source>
+        <translation>VSD hardware protections Start time</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10193)</source>
+        <translation>VSD Parameter (10193)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10197)</source>
+        <translation>VSD Time (10197)</translation>
+    </message>
+    <message>
+        <source>ЧРП Предел пульсаций DC</source>
+        <translation>VSD DC ripple limit</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10199)</source>
+        <translation>VSD Frequency (10199)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10202)</source>
+        <translation>VSD Ramp (10202)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10213)</source>
+        <translation>VSD Time (10213)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10215)</source>
+        <translation>VSD Ramp (10215)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10217)</source>
+        <translation>VSD Parameter (10217)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10218)</source>
+        <translation>VSD Current (10218)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10219)</source>
+        <translation>VSD Parameter (10219)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10220)</source>
+        <translation>VSD Parameter (10220)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10222)</source>
+        <translation>VSD Parameter (10222)</translation>
+    </message>
+    <message>
+        <source>ЧРП Процент (10226)</source>
+        <translation>VSD Percentage (10226)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10227)</source>
+        <translation>VSD Current (10227)</translation>
+    </message>
+    <message>
+        <source>ЧРП Компенсация мёртв. врем. вкл.</source>
+        <translation>VSD Dead-time comp. on</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Уставка останова</source>
+        <translation>VSD hardware protections Trip set-point</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10233)</source>
+        <translation>VSD Parameter (10233)</translation>
+    </message>
+    <message>
+        <source>ЧРП Скорость вентилятора</source>
+        <translation>VSD Fan speed</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10240)</source>
+        <translation>VSD Ramp (10240)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10241)</source>
+        <translation>VSD Current (10241)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10248)</source>
+        <translation>VSD Frequency (10248)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10251)</source>
+        <translation>VSD Parameter (10251)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10253)</source>
+        <translation>VSD Time (10253)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10262)</source>
+        <translation>VSD Frequency (10262)</translation>
+    </message>
+    <message>
+        <source>Подхват Скорость поиска</source>
+        <translation>Flying start Search rate</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10265)</source>
+        <translation>VSD Time (10265)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10272)</source>
+        <translation>VSD Parameter (10272)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10281)</source>
+        <translation>VSD Parameter (10281)</translation>
+    </message>
+    <message>
+        <source>ЧРП Режим торможения</source>
+        <translation>VSD Braking mode</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10308)</source>
+        <translation>VSD Parameter (10308)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10323)</source>
+        <translation>VSD Parameter (10323)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10329)</source>
+        <translation>VSD Parameter (10329)</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10331)</source>
+        <translation>VSD Voltage (10331)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10333)</source>
+        <translation>VSD Parameter (10333)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10336)</source>
+        <translation>VSD Time (10336)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10338)</source>
+        <translation>VSD Parameter (10338)</translation>
+    </message>
+    <message>
+        <source>Вект. Компенсация скольжения</source>
+        <translation>Vector Slip compensation</translation>
+    </message>
+    <message>
+        <source>Подавл. резонанса Канал 2</source>
+        <translation>Resonance suppr. Channel 2</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10345)</source>
+        <translation>VSD Parameter (10345)</translation>
+    </message>
+    <message>
+        <source>U/f точка 1 Огр. тока</source>
+        <translation>U/f point 1 Current limit</translation>
+    </message>
+    <message>
+        <source>U/f точка 2 Огр. тока</source>
+        <translation>U/f point 2 Current limit</translation>
+    </message>
+    <message>
+        <source>U/f точка 3 Огр. тока</source>
+        <translation>U/f point 3 Current limit</translation>
+    </message>
+    <message>
+        <source>U/f точка 4 Огр. тока</source>
+        <translation>U/f point 4 Current limit</translation>
+    </message>
+    <message>
+        <source>U/f точка 5 Огр. тока</source>
+        <translation>U/f point 5 Current limit</translation>
+    </message>
+    <message>
+        <source>U/f точка 6 Огр. тока</source>
+        <translation>U/f point 6 Current limit</translation>
+    </message>
+    <message>
+        <source>U/f точка 7 Огр. тока</source>
+        <translation>U/f point 7 Current limit</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10360)</source>
+        <translation>VSD Voltage (10360)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10362)</source>
+        <translation>VSD Parameter (10362)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10363)</source>
+        <translation>VSD Current (10363)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10365)</source>
+        <translation>VSD Parameter (10365)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10367)</source>
+        <translation>VSD Frequency (10367)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10375)</source>
+        <translation>VSD Time (10375)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10377)</source>
+        <translation>VSD Parameter (10377)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10386)</source>
+        <translation>VSD Parameter (10386)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10390)</source>
+        <translation>VSD Parameter (10390)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10402)</source>
+        <translation>VSD Time (10402)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10403)</source>
+        <translation>VSD Parameter (10403)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10405)</source>
+        <translation>VSD Parameter (10405)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10406)</source>
+        <translation>VSD Ramp (10406)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10420)</source>
+        <translation>VSD Frequency (10420)</translation>
+    </message>
+    <message>
+        <source>ЧРП Процент (10429)</source>
+        <translation>VSD Percentage (10429)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10440)</source>
+        <translation>VSD Ramp (10440)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10451)</source>
+        <translation>VSD Parameter (10451)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10452)</source>
+        <translation>VSD Parameter (10452)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10453)</source>
+        <translation>VSD Parameter (10453)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10454)</source>
+        <translation>VSD Parameter (10454)</translation>
+    </message>
+    <message>
+        <source>ЧРП Обрыв выходной фазы</source>
+        <translation>VSD Output phase loss</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Уставка тока</source>
+        <translation>VSD hardware protections Current set-point</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10463)</source>
+        <translation>VSD Frequency (10463)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10469)</source>
+        <translation>VSD Parameter (10469)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10473)</source>
+        <translation>VSD Parameter (10473)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10474)</source>
+        <translation>VSD Parameter (10474)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10476)</source>
+        <translation>VSD Parameter (10476)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10488)</source>
+        <translation>VSD Frequency (10488)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10494)</source>
+        <translation>VSD Parameter (10494)</translation>
+    </message>
+    <message>
+        <source>Подхват Порог обнаружения</source>
+        <translation>Flying start Detect threshold</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10503)</source>
+        <translation>VSD Frequency (10503)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10506)</source>
+        <translation>VSD Parameter (10506)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10511)</source>
+        <translation>VSD Current (10511)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10518)</source>
+        <translation>VSD Ramp (10518)</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Работа при провале</source>
+        <translation>Undervoltage Ride-through</translation>
+    </message>
+    <message>
+        <source>Источник управления ЧРП</source>
+        <translation>VSD control source</translation>
+    </message>
+    <message>
+        <source>ЧРП Фильтр измерения тока</source>
+        <translation>VSD Current filter</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10532)</source>
+        <translation>VSD Parameter (10532)</translation>
+    </message>
+    <message>
+        <source>ЧРП Тормозной прерыватель</source>
+        <translation>VSD Braking chopper</translation>
+    </message>
+    <message>
+        <source>ЧРП Кол-во модулей инвертора</source>
+        <translation>VSD Inverter modules</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10537)</source>
+        <translation>VSD Parameter (10537)</translation>
+    </message>
+    <message>
+        <source>Сброс прокси ЧРП</source>
+        <translation>VSD proxy reset</translation>
+    </message>
+    <message>
+        <source>Блокировка двери Действие</source>
+        <translation>Door interlock Action</translation>
+    </message>
+    <message>
+        <source>Автонастройка С вращением</source>
+        <translation>Auto-tuning Rotating test</translation>
+    </message>
+    <message>
+        <source>ЧРП Тип входного модуля</source>
+        <translation>VSD Input module type</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток утечки на землю</source>
+        <translation>VSD Earth fault current</translation>
+    </message>
+    <message>
+        <source>ЧРП Реакция на КЗ на землю</source>
+        <translation>VSD Earth fault reaction</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка пуска</source>
+        <translation>VSD hardware protections Start delay</translation>
+    </message>
+    <message>
+        <source>ЧРП Тип выходного модуля</source>
+        <translation>VSD Output module type</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10549)</source>
+        <translation>VSD Ramp (10549)</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Защита ЧРП</source>
+        <translation>Undervoltage By VSD</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15022)</source>
+        <translation>DHS Parameter (15022)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15056)</source>
+        <translation>DHS Parameter (15056)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15057)</source>
+        <translation>DHS Parameter (15057)</translation>
+    </message>
+    <message>
+        <source>ТМС Время (15060)</source>
+        <translation>DHS Time (15060)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15062)</source>
+        <translation>DHS Parameter (15062)</translation>
+    </message>
+    <message>
+        <source>ТМС Давление (15072)</source>
+        <translation>DHS Pressure (15072)</translation>
+    </message>
+    <message>
+        <source>ТМС Температура (15084)</source>
+        <translation>DHS Temperature (15084)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15098)</source>
+        <translation>DHS Parameter (15098)</translation>
+    </message>
+    <message>
+        <source>ТМС Температура (15104)</source>
+        <translation>DHS Temperature (15104)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15107)</source>
+        <translation>DHS Parameter (15107)</translation>
+    </message>
+    <message>
+        <source>ТМС Время (15111)</source>
+        <translation>DHS Time (15111)</translation>
+    </message>
+    <message>
+        <source>ТМС Время (15129)</source>
+        <translation>DHS Time (15129)</translation>
+    </message>
+    <message>
+        <source>СЭ Параметр (20003)</source>
+        <translation>Meter Parameter (20003)</translation>
+    </message>
+    <message>
+        <source>СЭ Параметр (20045)</source>
+        <translation>Meter Parameter (20045)</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 8</source>
+        <translation>Digital input 8</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 1</source>
+        <translation>Digital input 1</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 2</source>
+        <translation>Digital input 2</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 3</source>
+        <translation>Digital input 3</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 4</source>
+        <translation>Digital input 4</translation>
+    </message>
+    <message>
+        <source>Нет питания сети</source>
+        <translation>No mains power</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 7</source>
+        <translation>Digital input 7</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 9</source>
+        <translation>Digital input 9</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 10</source>
+        <translation>Digital input 10</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя (защита ЧРП)</source>
+        <translation>Motor overload (VSD protection)</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение (защита ЧРП)</source>
+        <translation>Undervoltage (VSD protection)</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя (защита ЧРП)</source>
+        <translation>Motor current limit (VSD protection)</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение (защита ЧРП)</source>
+        <translation>Overvoltage (VSD protection)</translation>
+    </message>
+    <message>
+        <source>Низкое напряжение шины (защита ЧРП)</source>
+        <translation>Low DC bus voltage (VSD protection)</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 13</source>
+        <translation>Digital input 13</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 14</source>
+        <translation>Digital input 14</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 15</source>
+        <translation>Digital input 15</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 16</source>
+        <translation>Digital input 16</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 17</source>
+        <translation>Digital input 17</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 18</source>
+        <translation>Digital input 18</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 19</source>
+        <translation>Digital input 19</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 20</source>
+        <translation>Digital input 20</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 21</source>
+        <translation>Digital input 21</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 22</source>
+        <translation>Digital input 22</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 23</source>
+        <translation>Digital input 23</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 24</source>
+        <translation>Digital input 24</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД (защита ЧРП)</source>
+        <translation>PM motor out of sync (VSD protection)</translation>
+    </message>
+    <message>
+        <source>Включение питания</source>
+        <translation>Power on</translation>
+    </message>
+    <message>
+        <source>Обновление ПО</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение. Начало</source>
+        <translation>Backspin. Start</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение. Окончание</source>
+        <translation>Backspin. End</translation>
+    </message>
+    <message>
+        <source>Восстановление связи с ЧРП</source>
+        <translation>VSD link restored</translation>
+    </message>
+    <message>
+        <source>Восстановление связи с ТМС</source>
+        <translation>DHS link restored</translation>
+    </message>
+    <message>
+        <source>Потеря связи со счётчиком</source>
+        <translation>Energy meter link lost</translation>
+    </message>
+    <message>
+        <source>Восстановление связи со счётчиком</source>
+        <translation>Energy meter link restored</translation>
+    </message>
+    <message>
+        <source>Отключение ТМС</source>
+        <translation>DHS disconnected</translation>
+    </message>
+    <message>
+        <source>Отключение ЧРП</source>
+        <translation>VSD disconnected</translation>
+    </message>
+    <message>
+        <source>Отключение СЭ</source>
+        <translation>Energy meter disconnected</translation>
+    </message>
+    <message>
+        <source>Установка даты и времени</source>
+        <translation>Date and time set</translation>
+    </message>
+    <message>
+        <source>Удаление архивов</source>
+        <translation>Logs deleted</translation>
+    </message>
+    <message>
+        <source>Удаление служебных архивов</source>
+        <translation>Service logs deleted</translation>
+    </message>
+    <message>
+        <source>Режим работы: Ручной</source>
+        <translation>Operating mode: Manual</translation>
+    </message>
+    <message>
+        <source>Режим работы: Автоматический</source>
+        <translation>Operating mode: Automatic</translation>
+    </message>
+    <message>
+        <source>Режим работы: По программе</source>
+        <translation>Operating mode: Programmed</translation>
+    </message>
+    <message>
+        <source>Сброс блокировки оператором</source>
+        <translation>Block reset by operator</translation>
+    </message>
+    <message>
+        <source>Автоадаптация к ТМПН векторного управления. Ошибка</source>
+        <translation>Vector control transformer auto-adaptation. Error</translation>
+    </message>
+    <message>
+        <source>Автоадаптация. Начало</source>
+        <translation>Auto-adaptation. Start</translation>
+    </message>
+    <message>
+        <source>Раскачка. Начало</source>
+        <translation>Rocking start. Start</translation>
+    </message>
+    <message>
+        <source>Раскачка. Завершение</source>
+        <translation>Rocking start. Done</translation>
+    </message>
+    <message>
+        <source>Толчковый. Начало</source>
+        <translation>Jogging. Start</translation>
+    </message>
+    <message>
+        <source>Толчковый. Завершение</source>
+        <translation>Jogging. Done</translation>
+    </message>
+    <message>
+        <source>Толчковый. Прервано</source>
+        <translation>Jogging. Aborted</translation>
+    </message>
+    <message>
+        <source>Подхват. Начало</source>
+        <translation>Flying start. Start</translation>
+    </message>
+    <message>
+        <source>Подхват. Завершение</source>
+        <translation>Flying start. Done</translation>
+    </message>
+    <message>
+        <source>Подхват. Ошибка</source>
+        <translation>Flying start. Error</translation>
+    </message>
+    <message>
+        <source>Пропуск F. Начало</source>
+        <translation>Frequency skip. Start</translation>
+    </message>
+    <message>
+        <source>Пропуск F. Завершение</source>
+        <translation>Frequency skip. Done</translation>
+    </message>
+    <message>
+        <source>Синхронизация. Начало</source>
+        <translation>Synchronisation. Start</translation>
+    </message>
+    <message>
+        <source>Синхронизация. Завершение</source>
+        <translation>Synchronisation. Done</translation>
+    </message>
+    <message>
+        <source>Синхронизация. Ошибка</source>
+        <translation>Synchronisation. Error</translation>
+    </message>
+    <message>
+        <source>Прямой пуск. Начало</source>
+        <translation>Direct start. Start</translation>
+    </message>
+    <message>
+        <source>Прямой пуск. Завершение</source>
+        <translation>Direct start. Done</translation>
+    </message>
+    <message>
+        <source>Толчковый. Ошибка</source>
+        <translation>Jogging. Error</translation>
+    </message>
+    <message>
+        <source>Раскачка. Ошибка</source>
+        <translation>Rocking start. Error</translation>
+    </message>
+    <message>
+        <source>Раскачка. Прервано</source>
+        <translation>Rocking start. Aborted</translation>
+    </message>
+    <message>
+        <source>Пркч. Начало</source>
+        <translation>Resonance skip. Start</translation>
+    </message>
+    <message>
+        <source>Пркч. Завершение</source>
+        <translation>Resonance skip. Done</translation>
+    </message>
+    <message>
+        <source>Пркч. Прервано</source>
+        <translation>Resonance skip. Aborted</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом. Начало</source>
+        <translation>High-torque start. Start</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом. Завершение</source>
+        <translation>High-torque start. Done</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом. Ошибка</source>
+        <translation>High-torque start. Error</translation>
+    </message>
+    <message>
+        <source>Отказ датчиков ТМС</source>
+        <translation>DHS sensors failure</translation>
+    </message>
+    <message>
+        <source>Датчик давления на приёме насоса исправен</source>
+        <translation>Pump intake pressure sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры на приёме исправен</source>
+        <translation>Intake temperature sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры обмотки исправен</source>
+        <translation>Winding temperature sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры масла исправен</source>
+        <translation>Oil temperature sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик вибрации по оси X исправен</source>
+        <translation>Vibration X sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик вибрации по оси Y исправен</source>
+        <translation>Vibration Y sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик вибрации по оси Z исправен</source>
+        <translation>Vibration Z sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик давления на выкиде исправен</source>
+        <translation>Discharge pressure sensor OK</translation>
+    </message>
+    <message>
+        <source>Отказ датчика тока утечки</source>
+        <translation>Leakage current sensor failure</translation>
+    </message>
+    <message>
+        <source>Датчик тока утечки исправен</source>
+        <translation>Leakage current sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры на выкиде исправен</source>
+        <translation>Discharge temperature sensor OK</translation>
+    </message>
+    <message>
+        <source>Датчик расхода исправен</source>
+        <translation>Flow sensor OK</translation>
+    </message>
+    <message>
+        <source>Отказ датчика сопротивления изоляции</source>
+        <translation>Insulation sensor failure</translation>
+    </message>
+    <message>
+        <source>Датчик сопротивления изоляции исправен</source>
+        <translation>Insulation sensor OK</translation>
+    </message>
+    <message>
+        <source>Подключение внешнего носителя</source>
+        <translation>External medium connected</translation>
+    </message>
+    <message>
+        <source>Отключение внешнего носителя</source>
+        <translation>External medium removed</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок на носитель</source>
+        <translation>Settings saved to medium</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок с носителя</source>
+        <translation>Settings loaded from medium</translation>
+    </message>
+    <message>
+        <source>Сброс уставок к заводским</source>
+        <translation>Factory settings restored</translation>
+    </message>
+    <message>
+        <source>Подтверждение параметров в мастере настроек</source>
+        <translation>Settings confirmed in wizard</translation>
+    </message>
+    <message>
+        <source>Сброс подтверждения параметров</source>
+        <translation>Settings confirmation withdrawn</translation>
+    </message>
+    <message>
+        <source>Открытие двери</source>
+        <translation>Door opened</translation>
+    </message>
+    <message>
+        <source>Закрытие двери</source>
+        <translation>Door closed</translation>
+    </message>
+    <message>
+        <source>Вход с паролем</source>
+        <translation>Password login</translation>
+    </message>
+    <message>
+        <source>Неверный пароль</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Смена пароля</source>
+        <translation>Password changed</translation>
+    </message>
+    <message>
+        <source>Сброс пароля</source>
+        <translation>Password reset</translation>
+    </message>
+    <message>
+        <source>Блокировка ввода пароля</source>
+        <translation>Password entry locked</translation>
+    </message>
+    <message>
+        <source>Работа от ИБП</source>
+        <translation>Running on UPS</translation>
+    </message>
+    <message>
+        <source>Восстановление питания от сети</source>
+        <translation>Mains power restored</translation>
+    </message>
+    <message>
+        <source>Разряд ИБП</source>
+        <translation>UPS discharged</translation>
+    </message>
+    <message>
+        <source>Останов по программе</source>
+        <translation>Programmed stop</translation>
+    </message>
+    <message>
+        <source>Пуск по программе</source>
+        <translation>Programmed start</translation>
+    </message>
+    <message>
+        <source>Останов двигателя</source>
+        <translation>Motor stop</translation>
+    </message>
+    <message>
+        <source>Периодический режим. Пуск</source>
+        <translation>Periodic mode. Start</translation>
+    </message>
+    <message>
+        <source>Периодический режим. Останов</source>
+        <translation>Periodic mode. Stop</translation>
+    </message>
+    <message>
+        <source>Чередование частот. Начало</source>
+        <translation>Frequency alternation. Start</translation>
+    </message>
+    <message>
+        <source>Чередование частот. Завершение</source>
+        <translation>Frequency alternation. Done</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра. Начало</source>
+        <translation>Parameter maintenance. Start</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра. Завершение</source>
+        <translation>Parameter maintenance. Done</translation>
+    </message>
+    <message>
+        <source>Откачка газа. Начало</source>
+        <translation>Gas pumping. Start</translation>
+    </message>
+    <message>
+        <source>Откачка газа. Завершение</source>
+        <translation>Gas pumping. Done</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения. Начало</source>
+        <translation>Voltage optimisation. Start</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения. Завершение</source>
+        <translation>Voltage optimisation. Done</translation>
+    </message>
+    <message>
+        <source>Автонастройка. Начало</source>
+        <translation>Auto-tuning. Start</translation>
+    </message>
+    <message>
+        <source>Автонастройка. Завершение</source>
+        <translation>Auto-tuning. Done</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы. Начало</source>
+        <translation>Special algorithms. Start</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы. Завершение</source>
+        <translation>Special algorithms. Done</translation>
+    </message>
+    <message>
+        <source>Zazuvivi. Завершено</source>
+        <translation>Zazuvivi. Done</translation>
+    </message>
+    <message>
+        <source>Команда пуск двигателя</source>
+        <translation>Motor start command</translation>
+    </message>
+    <message>
+        <source>Обновление ПО ЧРП</source>
+        <translation>VSD software update</translation>
+    </message>
+    <message>
+        <source>Ручная запись аварийного архива</source>
+        <translation>Manual alarm log record</translation>
+    </message>
+    <message>
+        <source>Отказ датчика давления на приёме насоса</source>
+        <translation>Pump intake pressure sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры на приёме</source>
+        <translation>Intake temperature sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры обмотки</source>
+        <translation>Winding temperature sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры масла</source>
+        <translation>Oil temperature sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика вибрации по оси X</source>
+        <translation>Vibration X sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика вибрации по оси Y</source>
+        <translation>Vibration Y sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика вибрации по оси Z</source>
+        <translation>Vibration Z sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика давления на выкиде</source>
+        <translation>Discharge pressure sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры на выкиде</source>
+        <translation>Discharge temperature sensor failure</translation>
+    </message>
+    <message>
+        <source>Отказ датчика расхода</source>
+        <translation>Flow sensor failure</translation>
     </message>
 </context>
 </TS>

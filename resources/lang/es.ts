@@ -10041,7 +10041,7 @@
     </message>
     <message>
         <source>&quot;Мягкий&quot; пуск</source>
-        <translation>Arranque "suave"</translation>
+        <translation>Arranque &quot;suave&quot;</translation>
     </message>
     <message>
         <source>C увел. моментом</source>
@@ -11572,6 +11572,4430 @@ Comando cancelado</translation>
     <message>
         <source>СУ</source>
         <translation>EC</translation>
+    </message>
+    <message>
+        <source>Пуск запрещён</source>
+        <translation>Arranque prohibido</translation>
+    </message>
+    <message>
+        <source>Сработала защита</source>
+        <translation>Protección activada</translation>
+    </message>
+    <message>
+        <source>Сигнал на </source>
+        <translation>Señal en </translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 1</source>
+        <translation>Protección activada: señal mín. EA 1</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 2</source>
+        <translation>Protección activada: señal mín. EA 2</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 3</source>
+        <translation>Protección activada: señal mín. EA 3</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По мин.сигналу аналогового входа 4</source>
+        <translation>Protección activada: señal mín. EA 4</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 1</source>
+        <translation>Protección activada: señal máx. EA 1</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 2</source>
+        <translation>Protección activada: señal máx. EA 2</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 3</source>
+        <translation>Protección activada: señal máx. EA 3</translation>
+    </message>
+    <message>
+        <source>Сработала защита: По макc.сигналу аналогового входа 4</source>
+        <translation>Protección activada: señal máx. EA 4</translation>
+    </message>
+    <message>
+        <source>Сработала защита: Превышение числа пусков</source>
+        <translation>Protección activada: Exceso de arranques</translation>
+    </message>
+    <message>
+        <source>Сработала защита: Чередование фаз</source>
+        <translation>Protección activada: Secuencia de fases</translation>
+    </message>
+    <message>
+        <source>Подключение ТМС</source>
+        <translation>Sensor de fondo conectado</translation>
+    </message>
+    <message>
+        <source>Подключение ЧРП</source>
+        <translation>VDF conectado</translation>
+    </message>
+    <message>
+        <source>Подключение СЭ</source>
+        <translation>Contador conectado</translation>
+    </message>
+    <message>
+        <source>Автоадаптация к ТМПН векторного управления успешно завершена. Подобранное сопротивление</source>
+        <translation>Autoadaptación al transformador completada. Resistencia hallada</translation>
+    </message>
+    <message>
+        <source>Толчковый. Ошибка задания параметра</source>
+        <translation>Arranque por impulsos. Error de parámetro</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок в профиль</source>
+        <translation>Ajustes guardados en perfil</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок из профиля</source>
+        <translation>Ajustes cargados del perfil</translation>
+    </message>
+    <message>
+        <source>Zazuvivi. Прервано</source>
+        <translation>Zazuvivi. Interrumpido</translation>
+    </message>
+    <message>
+        <source>Сработала защита: ЧРП</source>
+        <translation>Protección activada: VDF</translation>
+    </message>
+    <message>
+        <source>Предупреждение: ЧРП</source>
+        <translation>Aviso: VDF</translation>
+    </message>
+    <message>
+        <source>ИзмПарам</source>
+        <translation>Camb.Param</translation>
+    </message>
+    <message>
+        <source>Реж.раб.</source>
+        <translation>Modo op.</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение</source>
+        <translation>Sobretensión</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Задержка активации</source>
+        <translation>Sobretensión Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Задержка срабатывания</source>
+        <translation>Sobretensión Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Задержка АПВ</source>
+        <translation>Sobretensión Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Количество АПВ</source>
+        <translation>Sobretensión Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Сброс АПВ</source>
+        <translation>Sobretensión Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Уставка останова</source>
+        <translation>Sobretensión Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Задержка активации</source>
+        <translation>Subtensión Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Задержка срабатывания</source>
+        <translation>Subtensión Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Задержка АПВ</source>
+        <translation>Subtensión Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Количество АПВ</source>
+        <translation>Subtensión Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Сброс АПВ</source>
+        <translation>Subtensión Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Уставка останова</source>
+        <translation>Subtensión Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Задержка активации</source>
+        <translation>Desbalance de tensión Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Задержка срабатывания</source>
+        <translation>Desbalance de tensión Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Задержка АПВ</source>
+        <translation>Desbalance de tensión Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Количество АПВ</source>
+        <translation>Desbalance de tensión Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Сброс АПВ</source>
+        <translation>Desbalance de tensión Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Уставка останова</source>
+        <translation>Desbalance de tensión Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Задержка активации</source>
+        <translation>Desbalance de corrientes de entrada Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Время</source>
+        <translation>Desbalance de corrientes de entrada Tiempo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Задержка АПВ</source>
+        <translation>Desbalance de corrientes de entrada Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Количество АПВ</source>
+        <translation>Desbalance de corrientes de entrada Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Сброс АПВ</source>
+        <translation>Desbalance de corrientes de entrada Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Уставка останова</source>
+        <translation>Desbalance de corrientes de entrada Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Гистерезис</source>
+        <translation>Desbalance de corrientes de entrada Histéresis</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Задержка активации</source>
+        <translation>Sobrecarga del motor Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Задержка срабатывания</source>
+        <translation>Sobrecarga del motor Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Задержка АПВ</source>
+        <translation>Sobrecarga del motor Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Количество АПВ</source>
+        <translation>Sobrecarga del motor Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Сброс АПВ</source>
+        <translation>Sobrecarga del motor Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Уставка останова</source>
+        <translation>Sobrecarga del motor Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Задержка активации</source>
+        <translation>Subcarga del motor Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Задержка срабатывания</source>
+        <translation>Subcarga del motor Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Задержка АПВ</source>
+        <translation>Subcarga del motor Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Количество АПВ</source>
+        <translation>Subcarga del motor Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Сброс АПВ</source>
+        <translation>Subcarga del motor Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Уставка останова</source>
+        <translation>Subcarga del motor Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя Уставка останова</source>
+        <translation>Límite de corriente del motor Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Задержка активации</source>
+        <translation>Desbalance de corrientes del motor Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Задержка срабатывания</source>
+        <translation>Desbalance de corrientes del motor Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Задержка АПВ</source>
+        <translation>Desbalance de corrientes del motor Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Количество АПВ</source>
+        <translation>Desbalance de corrientes del motor Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Сброс АПВ</source>
+        <translation>Desbalance de corrientes del motor Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Уставка останова</source>
+        <translation>Desbalance de corrientes del motor Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение Уставка останова</source>
+        <translation>Giro inverso Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Задержка активации</source>
+        <translation>Desincronización del MIP Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Задержка срабатывания</source>
+        <translation>Desincronización del MIP Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Задержка АПВ</source>
+        <translation>Desincronización del MIP Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Количество АПВ</source>
+        <translation>Desincronización del MIP Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Сброс АПВ</source>
+        <translation>Desincronización del MIP Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Уставка останова</source>
+        <translation>Desincronización del MIP Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Время обнаружения</source>
+        <translation>Desincronización del MIP Tiempo de detección</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Задержка активации</source>
+        <translation>Presión de admisión de la bomba Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Задержка срабатывания</source>
+        <translation>Presión de admisión de la bomba Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Задержка АПВ</source>
+        <translation>Presión de admisión de la bomba Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Количество АПВ</source>
+        <translation>Presión de admisión de la bomba Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Сброс АПВ</source>
+        <translation>Presión de admisión de la bomba Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Уставка останова</source>
+        <translation>Presión de admisión de la bomba Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Уставка АПВ</source>
+        <translation>Presión de admisión de la bomba Consigna de rearranque</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Задержка активации</source>
+        <translation>Temperatura del motor Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Задержка срабатывания</source>
+        <translation>Temperatura del motor Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Задержка АПВ</source>
+        <translation>Temperatura del motor Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Количество АПВ</source>
+        <translation>Temperatura del motor Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Сброс АПВ</source>
+        <translation>Temperatura del motor Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Уставка останова</source>
+        <translation>Temperatura del motor Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Уставка АПВ</source>
+        <translation>Temperatura del motor Consigna de rearranque</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Уставка останова</source>
+        <translation>Resistencia de aislamiento Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Источник измерения</source>
+        <translation>Resistencia de aislamiento Fuente de medición</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Задержка активации</source>
+        <translation>Vibración del motor Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Задержка срабатывания</source>
+        <translation>Vibración del motor Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Задержка АПВ</source>
+        <translation>Vibración del motor Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Количество АПВ</source>
+        <translation>Vibración del motor Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Сброс АПВ</source>
+        <translation>Vibración del motor Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Уставка останова</source>
+        <translation>Vibración del motor Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Задержка активации</source>
+        <translation>EA 1 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Задержка срабатывания</source>
+        <translation>EA 1 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Задержка АПВ</source>
+        <translation>EA 1 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Количество АПВ</source>
+        <translation>EA 1 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Сброс АПВ</source>
+        <translation>EA 1 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Уставка мин.</source>
+        <translation>EA 1 Consigna mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Действие</source>
+        <translation>EA 1 Acción</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Задержка активации</source>
+        <translation>EA 2 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Задержка срабатывания</source>
+        <translation>EA 2 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Задержка АПВ</source>
+        <translation>EA 2 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Количество АПВ</source>
+        <translation>EA 2 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Сброс АПВ</source>
+        <translation>EA 2 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Уставка мин.</source>
+        <translation>EA 2 Consigna mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Действие</source>
+        <translation>EA 2 Acción</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Задержка активации</source>
+        <translation>EA 3 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Задержка срабатывания</source>
+        <translation>EA 3 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Задержка АПВ</source>
+        <translation>EA 3 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Количество АПВ</source>
+        <translation>EA 3 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Сброс АПВ</source>
+        <translation>EA 3 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Уставка мин.</source>
+        <translation>EA 3 Consigna mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Действие</source>
+        <translation>EA 3 Acción</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Задержка активации</source>
+        <translation>EA 4 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Задержка срабатывания</source>
+        <translation>EA 4 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Задержка АПВ</source>
+        <translation>EA 4 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Количество АПВ</source>
+        <translation>EA 4 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Сброс АПВ</source>
+        <translation>EA 4 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Уставка мин.</source>
+        <translation>EA 4 Consigna mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Действие</source>
+        <translation>EA 4 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Задержка активации</source>
+        <translation>ED 1 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Задержка срабатывания</source>
+        <translation>ED 1 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Задержка АПВ</source>
+        <translation>ED 1 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Количество АПВ</source>
+        <translation>ED 1 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Сброс АПВ</source>
+        <translation>ED 1 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Задержка активации</source>
+        <translation>ED 2 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Задержка срабатывания</source>
+        <translation>ED 2 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Задержка АПВ</source>
+        <translation>ED 2 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Количество АПВ</source>
+        <translation>ED 2 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Сброс АПВ</source>
+        <translation>ED 2 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Задержка активации</source>
+        <translation>ED 3 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Задержка срабатывания</source>
+        <translation>ED 3 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Задержка АПВ</source>
+        <translation>ED 3 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Количество АПВ</source>
+        <translation>ED 3 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Сброс АПВ</source>
+        <translation>ED 3 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Задержка активации</source>
+        <translation>ED 4 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Задержка срабатывания</source>
+        <translation>ED 4 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Задержка АПВ</source>
+        <translation>ED 4 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Количество АПВ</source>
+        <translation>ED 4 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Сброс АПВ</source>
+        <translation>ED 4 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Превышение числа пусков Количество пусков</source>
+        <translation>Exceso de arranques Número de arranques</translation>
+    </message>
+    <message>
+        <source>Превышение числа пусков Период подсчёта</source>
+        <translation>Exceso de arranques Período de conteo</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка активации</source>
+        <translation>Protecciones hardware del VDF Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка срабатывания</source>
+        <translation>Protecciones hardware del VDF Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка АПВ</source>
+        <translation>Protecciones hardware del VDF Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Периодический режим</source>
+        <translation>Modo periódico</translation>
+    </message>
+    <message>
+        <source>Периодический режим Время работы</source>
+        <translation>Modo periódico Tiempo de marcha</translation>
+    </message>
+    <message>
+        <source>Периодический режим Время паузы</source>
+        <translation>Modo periódico Tiempo de pausa</translation>
+    </message>
+    <message>
+        <source>Черед. частот</source>
+        <translation>Altern. frec.</translation>
+    </message>
+    <message>
+        <source>Черед. частот Частота F1</source>
+        <translation>Altern. frec. Frecuencia F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот Время F1</source>
+        <translation>Altern. frec. Tiempo F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот Темп к F1</source>
+        <translation>Altern. frec. Rampa a F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот Темп к F2</source>
+        <translation>Altern. frec. Rampa a F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот Частота F2</source>
+        <translation>Altern. frec. Frecuencia F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот Время F2</source>
+        <translation>Altern. frec. Tiempo F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот Задержка перехода</source>
+        <translation>Altern. frec. Retardo de transición</translation>
+    </message>
+    <message>
+        <source>Черед. частот Кол-во циклов</source>
+        <translation>Altern. frec. Ciclos</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты</source>
+        <translation>Cambio suave de frec.</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Целевая частота</source>
+        <translation>Cambio suave de frec. Frecuencia objetivo</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Темп</source>
+        <translation>Cambio suave de frec. Rampa</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Параметр</source>
+        <translation>Mantenimiento de parámetro Magnitud</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Зависимость</source>
+        <translation>Mantenimiento de parámetro Dependencia</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Уставка</source>
+        <translation>Mantenimiento de parámetro Consigna</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Коэф. П</source>
+        <translation>Mantenimiento de parámetro Ganancia P</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Время И</source>
+        <translation>Mantenimiento de parámetro Tiempo I</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Шаг частоты</source>
+        <translation>Mantenimiento de parámetro Paso de frec.</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Период</source>
+        <translation>Mantenimiento de parámetro Período</translation>
+    </message>
+    <message>
+        <source>Встряхивание Частота F1</source>
+        <translation>Sacudida Frecuencia F1</translation>
+    </message>
+    <message>
+        <source>Встряхивание Частота F2</source>
+        <translation>Sacudida Frecuencia F2</translation>
+    </message>
+    <message>
+        <source>Встряхивание Кол-во циклов</source>
+        <translation>Sacudida Ciclos</translation>
+    </message>
+    <message>
+        <source>Встряхивание Время F1</source>
+        <translation>Sacudida Tiempo F1</translation>
+    </message>
+    <message>
+        <source>Встряхивание Время F2</source>
+        <translation>Sacudida Tiempo F2</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения</source>
+        <translation>Optimización de tensión</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Шаг</source>
+        <translation>Optimización de tensión Paso</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Период</source>
+        <translation>Optimización de tensión Período</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Нижний предел</source>
+        <translation>Optimización de tensión Límite inf.</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Верхний предел</source>
+        <translation>Optimización de tensión Límite sup.</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Частота F1</source>
+        <translation>Bombeo de gas Frec. F1</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Частота F2</source>
+        <translation>Bombeo de gas Frecuencia F2</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время F2</source>
+        <translation>Bombeo de gas Tiempo F2</translation>
+    </message>
+    <message>
+        <source>Токоограничение Уставка</source>
+        <translation>Limitación de corriente Consigna</translation>
+    </message>
+    <message>
+        <source>Токоограничение Темп снижения F</source>
+        <translation>Limitación de corriente Rampa de F</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Коэф. коррекции</source>
+        <translation>Resistencia de aislamiento Factor de corrección</translation>
+    </message>
+    <message>
+        <source>Дата ввода в эксплуатацию</source>
+        <translation>Fecha de puesta en servicio</translation>
+    </message>
+    <message>
+        <source>Пароль четвёртого уровня</source>
+        <translation>Contraseña nivel 4</translation>
+    </message>
+    <message>
+        <source>Сервисный пароль</source>
+        <translation>Contraseña de servicio</translation>
+    </message>
+    <message>
+        <source>Телемеханика Протокол</source>
+        <translation>SCADA Protocolo</translation>
+    </message>
+    <message>
+        <source>Телемеханика Адрес Modbus</source>
+        <translation>SCADA Dirección Modbus</translation>
+    </message>
+    <message>
+        <source>Телемеханика Скорость обмена</source>
+        <translation>SCADA Velocidad</translation>
+    </message>
+    <message>
+        <source>Телемеханика Чётность</source>
+        <translation>SCADA Paridad</translation>
+    </message>
+    <message>
+        <source>Телемеханика Стоп-биты</source>
+        <translation>SCADA Bits de parada</translation>
+    </message>
+    <message>
+        <source>Телемеханика Задержка ответа</source>
+        <translation>SCADA Retardo de respuesta</translation>
+    </message>
+    <message>
+        <source>Единицы давления</source>
+        <translation>Unidades de presión</translation>
+    </message>
+    <message>
+        <source>Единицы температуры</source>
+        <translation>Unidades de temperatura</translation>
+    </message>
+    <message>
+        <source>Единицы виброускорения</source>
+        <translation>Unidades de vibración</translation>
+    </message>
+    <message>
+        <source>Единицы расхода</source>
+        <translation>Unidades de caudal</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Сброс уставок</source>
+        <translation>Sobretensión Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Сброс уставок</source>
+        <translation>Subtensión Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Сброс уставок</source>
+        <translation>Desbalance de tensión Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Сброс уставок</source>
+        <translation>Desbalance de corrientes de entrada Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Чередование фаз Сброс уставок</source>
+        <translation>Secuencia de fases Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Сброс уставок</source>
+        <translation>Sobrecarga del motor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Сброс уставок</source>
+        <translation>Subcarga del motor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Сброс уставок</source>
+        <translation>Desbalance de corrientes del motor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение Сброс уставок</source>
+        <translation>Giro inverso Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Сброс уставок</source>
+        <translation>Desincronización del MIP Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Сброс уставок</source>
+        <translation>Presión de admisión de la bomba Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Сброс уставок</source>
+        <translation>Temperatura del motor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Сброс уставок</source>
+        <translation>Resistencia de aislamiento Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Сброс уставок</source>
+        <translation>Vibración del motor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Сброс уставок</source>
+        <translation>ED 1 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Сброс уставок</source>
+        <translation>ED 2 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Сброс уставок</source>
+        <translation>ED 3 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Сброс уставок</source>
+        <translation>ED 4 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Уставка АПВ</source>
+        <translation>Subcarga del motor Consigna de rearranque</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя АПВ по загрузке</source>
+        <translation>Subcarga del motor Rearranque por carga</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Время удержания</source>
+        <translation>Cambio suave de frec. Tiempo de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Частота</source>
+        <translation>Arranque por impulsos Frecuencia</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Время импульса</source>
+        <translation>Arranque por impulsos Tiempo de impulso</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Время паузы</source>
+        <translation>Arranque por impulsos Tiempo de pausa</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Кол-во импульсов</source>
+        <translation>Arranque por impulsos Cantidad</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Подъём напряжения</source>
+        <translation>Arranque por impulsos Refuerzo de tensión</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Частота</source>
+        <translation>Arranque oscilante Frecuencia</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Кол-во качаний</source>
+        <translation>Arranque oscilante Oscilaciones</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Амплитуда</source>
+        <translation>Arranque oscilante Amplitud</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра Макс. частота</source>
+        <translation>Mantenimiento de parámetro Frec. máx.</translation>
+    </message>
+    <message>
+        <source>Выключение панели</source>
+        <translation>Apagado del panel</translation>
+    </message>
+    <message>
+        <source>Выходной фильтр</source>
+        <translation>Filtro de salida</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Сброс уставок</source>
+        <translation>Protecciones hardware del VDF Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Встряхивание Темп</source>
+        <translation>Sacudida Rampa</translation>
+    </message>
+    <message>
+        <source>Перезагрузка панели</source>
+        <translation>Reinicio del panel</translation>
+    </message>
+    <message>
+        <source>Синхронизация параметров</source>
+        <translation>Resincronización de parámetros</translation>
+    </message>
+    <message>
+        <source>Применение настроек порта ЧРП</source>
+        <translation>Aplicar ajustes del puerto VDF</translation>
+    </message>
+    <message>
+        <source>Сброс блокировки</source>
+        <translation>Reset de bloqueo</translation>
+    </message>
+    <message>
+        <source>ЧРП Ограничение вых. тока</source>
+        <translation>VDF Límite corriente salida</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ЧРП Задержка срабатывания</source>
+        <translation>Pérdida de enlace del VDF Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ЧРП Сброс уставок</source>
+        <translation>Pérdida de enlace del VDF Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Подъём момента</source>
+        <translation>Arranque por impulsos Refuerzo de par</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Смена направления</source>
+        <translation>Arranque por impulsos Cambio de sentido</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Период</source>
+        <translation>Arranque oscilante Período</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Темп</source>
+        <translation>Arranque oscilante Rampa</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Конечная частота</source>
+        <translation>Arranque oscilante Frecuencia final</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Тип</source>
+        <translation>ED 1 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Тип</source>
+        <translation>ED 2 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Тип</source>
+        <translation>ED 3 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Тип</source>
+        <translation>ED 4 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Действие</source>
+        <translation>ED 1 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Действие</source>
+        <translation>ED 2 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Действие</source>
+        <translation>ED 3 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Действие</source>
+        <translation>ED 4 Acción</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Параметр</source>
+        <translation>EA 1 Magnitud</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Параметр</source>
+        <translation>EA 2 Magnitud</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Параметр</source>
+        <translation>EA 3 Magnitud</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Параметр</source>
+        <translation>EA 4 Magnitud</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Тип аварии</source>
+        <translation>EA 1 Tipo de alarma</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Тип аварии</source>
+        <translation>EA 2 Tipo de alarma</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Тип аварии</source>
+        <translation>EA 3 Tipo de alarma</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Тип аварии</source>
+        <translation>EA 4 Tipo de alarma</translation>
+    </message>
+    <message>
+        <source>ЧРП Контроль КЗ на землю</source>
+        <translation>VDF Falla a tierra</translation>
+    </message>
+    <message>
+        <source>Превышение числа пусков Сброс уставок</source>
+        <translation>Exceso de arranques Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Задержка активации</source>
+        <translation>Caudal mínimo Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Задержка срабатывания</source>
+        <translation>Caudal mínimo Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Задержка АПВ</source>
+        <translation>Caudal mínimo Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Количество АПВ</source>
+        <translation>Caudal mínimo Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Сброс АПВ</source>
+        <translation>Caudal mínimo Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Уставка останова</source>
+        <translation>Caudal mínimo Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Сброс уставок</source>
+        <translation>Caudal mínimo Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса</source>
+        <translation>Presión de descarga de la bomba</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Задержка активации</source>
+        <translation>Presión de descarga de la bomba Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Задержка срабатывания</source>
+        <translation>Presión de descarga de la bomba Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Задержка АПВ</source>
+        <translation>Presión de descarga de la bomba Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Количество АПВ</source>
+        <translation>Presión de descarga de la bomba Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Сброс АПВ</source>
+        <translation>Presión de descarga de la bomba Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Уставка останова</source>
+        <translation>Presión de descarga de la bomba Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Уставка АПВ</source>
+        <translation>Presión de descarga de la bomba Consigna de rearranque</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Сброс уставок</source>
+        <translation>Presión de descarga de la bomba Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Частота пуска</source>
+        <translation>Algoritmos especiales Frec. de arranque</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Таймаут ответа</source>
+        <translation>Enlace VDF Tiempo de respuesta</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Действие</source>
+        <translation>Relé 1 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Действие</source>
+        <translation>Relé 2 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Действие</source>
+        <translation>Relé 3 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Действие</source>
+        <translation>Relé 4 Acción</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя Сброс уставок</source>
+        <translation>Límite de corriente del motor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Задержка активации</source>
+        <translation>Sobrecalentamiento del filtro Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Задержка срабатывания</source>
+        <translation>Sobrecalentamiento del filtro Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Уставка останова</source>
+        <translation>Sobrecalentamiento del filtro Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Сброс уставок</source>
+        <translation>Sobrecalentamiento del filtro Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Задержка останова</source>
+        <translation>Algoritmos especiales Retardo de parada</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Шаг частоты</source>
+        <translation>Algoritmos especiales Paso de frecuencia</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Период шага</source>
+        <translation>Algoritmos especiales Período de paso</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка давления</source>
+        <translation>Algoritmos especiales Consigna de presión</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Гистерезис давления</source>
+        <translation>Algoritmos especiales Histéresis presión</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка тока</source>
+        <translation>Algoritmos especiales Consigna corriente</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка загрузки</source>
+        <translation>Algoritmos especiales Consigna de carga</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Макс. частота</source>
+        <translation>Algoritmos especiales Frecuencia máx.</translation>
+    </message>
+    <message>
+        <source>Пропуск резонансных частот Нижняя частота</source>
+        <translation>Salto de resonancias Frec. inferior</translation>
+    </message>
+    <message>
+        <source>Пропуск резонансных частот Верхняя частота</source>
+        <translation>Salto de resonancias Frec. superior</translation>
+    </message>
+    <message>
+        <source>Пропуск резонансных частот Темп</source>
+        <translation>Salto de resonancias Rampa</translation>
+    </message>
+    <message>
+        <source>Пуск с синхронизацией Частота</source>
+        <translation>Arranque sincronizado Frecuencia</translation>
+    </message>
+    <message>
+        <source>Пуск с синхронизацией Время</source>
+        <translation>Arranque sincronizado Tiempo</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Мин. частота</source>
+        <translation>Algoritmos especiales Frec. mínima</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Темп снижения F</source>
+        <translation>Algoritmos especiales Rampa de bajada</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Задержка АПВ</source>
+        <translation>Algoritmos especiales Retardo rearranque</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Смещение калибровки</source>
+        <translation>Resistencia de aislamiento Desplazamiento de calibración</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Знак смещения</source>
+        <translation>Resistencia de aislamiento Signo del desplazamiento</translation>
+    </message>
+    <message>
+        <source>Подхват Частота поиска</source>
+        <translation>Arranque al vuelo Frec. de búsqueda</translation>
+    </message>
+    <message>
+        <source>Подхват Ток поиска</source>
+        <translation>Arranque al vuelo Corriente búsqueda</translation>
+    </message>
+    <message>
+        <source>Подхват Время поиска</source>
+        <translation>Arranque al vuelo Tiempo de búsqueda</translation>
+    </message>
+    <message>
+        <source>Подхват Напряжение</source>
+        <translation>Arranque al vuelo Tensión</translation>
+    </message>
+    <message>
+        <source>Интерфейс ТМС</source>
+        <translation>Interfaz del sensor</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Тип сигнала</source>
+        <translation>EA 1 Tipo de señal</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Тип сигнала</source>
+        <translation>EA 2 Tipo de señal</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Тип сигнала</source>
+        <translation>EA 3 Tipo de señal</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Тип сигнала</source>
+        <translation>EA 4 Tipo de señal</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время паузы</source>
+        <translation>Bombeo de gas T. de pausa</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время F1</source>
+        <translation>Bombeo de gas Tiempo F1</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Темп</source>
+        <translation>Bombeo de gas Rampa</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Уставка тока</source>
+        <translation>Bombeo de gas Consigna corr.</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Измерение в останове</source>
+        <translation>Resistencia de aislamiento Medición en parada</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения По току</source>
+        <translation>Optimización de tensión Por corriente</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения По мощности</source>
+        <translation>Optimización de tensión Por potencia</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Направление</source>
+        <translation>Optimización de tensión Dirección</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Допуск по току</source>
+        <translation>Optimización de tensión Tol. corriente</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Допуск по мощности</source>
+        <translation>Optimización de tensión Tol. potencia</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Время установл.</source>
+        <translation>Optimización de tensión T. estabiliz.</translation>
+    </message>
+    <message>
+        <source>Активное сопротивление фазы</source>
+        <translation>Resistencia activa de fase</translation>
+    </message>
+    <message>
+        <source>Команда сжатого архива</source>
+        <translation>Comando de registro comprimido</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Защита по макс.</source>
+        <translation>EA 1 Protección por máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Защита по макс.</source>
+        <translation>EA 2 Protección por máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Защита по макс.</source>
+        <translation>EA 3 Protección por máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Защита по макс.</source>
+        <translation>EA 4 Protección por máx.</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Уставка угла</source>
+        <translation>Desincronización del MIP Consigna de ángulo</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение Время проверки перед пуском</source>
+        <translation>Giro inverso Tiempo de verificación antes del arranque</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Выбор датчика</source>
+        <translation>Temperatura del motor Selección de sensor</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Контроль по углу</source>
+        <translation>Desincronización del MIP Detección por ángulo</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Метод</source>
+        <translation>Autoadaptación Método</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Шаг R</source>
+        <translation>Autoadaptación Paso de R</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Мин. P на приёме</source>
+        <translation>Algoritmos especiales P mín. admisión</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Тип</source>
+        <translation>ED 7 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Тип</source>
+        <translation>ED 8 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Тип</source>
+        <translation>ED 9 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Тип</source>
+        <translation>ED 10 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Действие</source>
+        <translation>ED 7 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Действие</source>
+        <translation>ED 8 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Действие</source>
+        <translation>ED 9 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Действие</source>
+        <translation>ED 10 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Функция</source>
+        <translation>ED 1 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Функция</source>
+        <translation>ED 2 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Функция</source>
+        <translation>ED 3 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Функция</source>
+        <translation>ED 4 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Функция</source>
+        <translation>ED 7 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Функция</source>
+        <translation>ED 8 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Функция</source>
+        <translation>ED 9 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Функция</source>
+        <translation>ED 10 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Задержка активации</source>
+        <translation>ED 7 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Задержка срабатывания</source>
+        <translation>ED 7 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Задержка АПВ</source>
+        <translation>ED 7 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Количество АПВ</source>
+        <translation>ED 7 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Сброс АПВ</source>
+        <translation>ED 7 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Задержка активации</source>
+        <translation>ED 8 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Задержка срабатывания</source>
+        <translation>ED 8 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Задержка АПВ</source>
+        <translation>ED 8 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Количество АПВ</source>
+        <translation>ED 8 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Сброс АПВ</source>
+        <translation>ED 8 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Задержка активации</source>
+        <translation>ED 9 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Задержка срабатывания</source>
+        <translation>ED 9 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Задержка АПВ</source>
+        <translation>ED 9 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Количество АПВ</source>
+        <translation>ED 9 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Сброс АПВ</source>
+        <translation>ED 9 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Задержка активации</source>
+        <translation>ED 10 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Задержка срабатывания</source>
+        <translation>ED 10 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Задержка АПВ</source>
+        <translation>ED 10 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Количество АПВ</source>
+        <translation>ED 10 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Сброс АПВ</source>
+        <translation>ED 10 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Сброс уставок</source>
+        <translation>ED 7 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Сброс уставок</source>
+        <translation>ED 8 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Сброс уставок</source>
+        <translation>ED 9 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Сброс уставок</source>
+        <translation>ED 10 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Защита ЧРП</source>
+        <translation>Desincronización del MIP Por VDF</translation>
+    </message>
+    <message>
+        <source>Запрос активации спецалгоритмов</source>
+        <translation>Activación de algoritmos especiales</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Частота</source>
+        <translation>Arranque con par elevado Frecuencia</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Подъём напр.</source>
+        <translation>Arranque con par elevado Refuerzo tensión</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Время подъёма</source>
+        <translation>Arranque con par elevado T. de refuerzo</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Темп</source>
+        <translation>Arranque con par elevado Rampa</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Ограничение тока</source>
+        <translation>Arranque con par elevado Límite de corriente</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом</source>
+        <translation>Arranque con par elevado</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Коэф. поддерж. P</source>
+        <translation>Algoritmos especiales Ganancia presión</translation>
+    </message>
+    <message>
+        <source>ИБП Время работы</source>
+        <translation>SAI Tiempo de autonomía</translation>
+    </message>
+    <message>
+        <source>ИБП Мин. напряжение АКБ</source>
+        <translation>SAI Tensión mín. batería</translation>
+    </message>
+    <message>
+        <source>ИБП Задержка отключения</source>
+        <translation>SAI Retardo de apagado</translation>
+    </message>
+    <message>
+        <source>Толчковый пуск Момент</source>
+        <translation>Arranque por impulsos Par</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Фильтр давления</source>
+        <translation>Algoritmos especiales Filtro de presión</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Проверка</source>
+        <translation>Autoadaptación Verificación</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Нач. частота</source>
+        <translation>Autoadaptación Frec. inicial</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Кон. частота</source>
+        <translation>Autoadaptación Frec. final</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Ток теста</source>
+        <translation>Autoadaptación Corr. de prueba</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Время теста</source>
+        <translation>Autoadaptación T. de prueba</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Предел сопротивления</source>
+        <translation>Autoadaptación Límite de resistencia</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Шаг частоты</source>
+        <translation>Arranque oscilante Paso de frecuencia</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Отклонение давления</source>
+        <translation>Algoritmos especiales Desviación presión</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Темп разгона</source>
+        <translation>Arranque oscilante Rampa de subida</translation>
+    </message>
+    <message>
+        <source>Пуск с раскачкой Темп торможения</source>
+        <translation>Arranque oscilante Rampa de bajada</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел загрузки</source>
+        <translation>Algoritmos especiales Límite de carga</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел тока</source>
+        <translation>Algoritmos especiales Límite de corriente</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Гистерезис тока</source>
+        <translation>Algoritmos especiales Histéresis corriente</translation>
+    </message>
+    <message>
+        <source>Автонастройка Частота теста</source>
+        <translation>Autoajuste Frecuencia de prueba</translation>
+    </message>
+    <message>
+        <source>Автонастройка Напр. теста</source>
+        <translation>Autoajuste Tensión de prueba</translation>
+    </message>
+    <message>
+        <source>Автонастройка Ток теста</source>
+        <translation>Autoajuste Corriente de prueba</translation>
+    </message>
+    <message>
+        <source>Автонастройка Время теста</source>
+        <translation>Autoajuste Tiempo de prueba</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Уставка давления 2</source>
+        <translation>Algoritmos especiales Consigna presión 2</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 1</source>
+        <translation>Algoritmos especiales Punto 1</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 2</source>
+        <translation>Algoritmos especiales Punto 2</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 3</source>
+        <translation>Algoritmos especiales Punto 3</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 4</source>
+        <translation>Algoritmos especiales Punto 4</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 5</source>
+        <translation>Algoritmos especiales Punto 5</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 6</source>
+        <translation>Algoritmos especiales Punto 6</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 7</source>
+        <translation>Algoritmos especiales Punto 7</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 8</source>
+        <translation>Algoritmos especiales Punto 8</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 9</source>
+        <translation>Algoritmos especiales Punto 9</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 10</source>
+        <translation>Algoritmos especiales Punto 10</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 11</source>
+        <translation>Algoritmos especiales Punto 11</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Точка 12</source>
+        <translation>Algoritmos especiales Punto 12</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Мин. расход</source>
+        <translation>Algoritmos especiales Caudal mín.</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Макс. расход</source>
+        <translation>Algoritmos especiales Caudal máximo</translation>
+    </message>
+    <message>
+        <source>Автонастройка R статора</source>
+        <translation>Autoajuste R del estator</translation>
+    </message>
+    <message>
+        <source>Автонастройка R ротора</source>
+        <translation>Autoajuste R del rotor</translation>
+    </message>
+    <message>
+        <source>Автонастройка L намагнич.</source>
+        <translation>Autoajuste L magnetización</translation>
+    </message>
+    <message>
+        <source>Автонастройка L рассеяния</source>
+        <translation>Autoajuste L de dispersión</translation>
+    </message>
+    <message>
+        <source>Автонастройка Ток намагнич.</source>
+        <translation>Autoajuste Corr. magnetización</translation>
+    </message>
+    <message>
+        <source>Автонастройка Т ротора</source>
+        <translation>Autoajuste Const. t. rotor</translation>
+    </message>
+    <message>
+        <source>Автонастройка Кп скорости</source>
+        <translation>Autoajuste Kp de velocidad</translation>
+    </message>
+    <message>
+        <source>Автонастройка Ти скорости</source>
+        <translation>Autoajuste Ti de velocidad</translation>
+    </message>
+    <message>
+        <source>Автонастройка Кп тока</source>
+        <translation>Autoajuste Kp de corriente</translation>
+    </message>
+    <message>
+        <source>Автоадаптация Тип</source>
+        <translation>Autoadaptación Tipo</translation>
+    </message>
+    <message>
+        <source>Действие при подключении USB</source>
+        <translation>Acción al conectar USB</translation>
+    </message>
+    <message>
+        <source>Пуск с увел. моментом Длительность</source>
+        <translation>Arranque con par elevado Duración</translation>
+    </message>
+    <message>
+        <source>Период записи в останове</source>
+        <translation>Período de registro en parada</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение Разрешение АПВ</source>
+        <translation>Sobretensión Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Разрешение АПВ</source>
+        <translation>Subtensión Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисбаланс напряжения Разрешение АПВ</source>
+        <translation>Desbalance de tensión Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисбаланс входных токов Разрешение АПВ</source>
+        <translation>Desbalance de corrientes de entrada Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Разрешение АПВ</source>
+        <translation>Sobrecarga del motor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Разрешение АПВ</source>
+        <translation>Subcarga del motor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисбаланс токов ПЭД Разрешение АПВ</source>
+        <translation>Desbalance de corrientes del motor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД Разрешение АПВ</source>
+        <translation>Desincronización del MIP Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Температура двигателя Разрешение АПВ</source>
+        <translation>Temperatura del motor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Разрешение АПВ</source>
+        <translation>Presión de admisión de la bomba Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Давление на выкиде насоса Разрешение АПВ</source>
+        <translation>Presión de descarga de la bomba Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Разрешение АПВ</source>
+        <translation>Resistencia de aislamiento Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Вибрация двигателя Разрешение АПВ</source>
+        <translation>Vibración del motor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Минимальный расход Разрешение АПВ</source>
+        <translation>Caudal mínimo Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Разрешение АПВ</source>
+        <translation>Protecciones hardware del VDF Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Разрешение АПВ</source>
+        <translation>ED 1 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Разрешение АПВ</source>
+        <translation>ED 2 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Разрешение АПВ</source>
+        <translation>ED 3 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Разрешение АПВ</source>
+        <translation>ED 4 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Разрешение АПВ</source>
+        <translation>ED 7 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Разрешение АПВ</source>
+        <translation>ED 8 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Разрешение АПВ</source>
+        <translation>ED 9 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Разрешение АПВ</source>
+        <translation>ED 10 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Разрешение АПВ</source>
+        <translation>EA 1 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Разрешение АПВ</source>
+        <translation>EA 2 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Разрешение АПВ</source>
+        <translation>EA 3 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Разрешение АПВ</source>
+        <translation>EA 4 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя Разрешение АПВ</source>
+        <translation>Límite de corriente del motor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Перегрев фильтра Разрешение АПВ</source>
+        <translation>Sobrecalentamiento del filtro Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Отображение модельных значений</source>
+        <translation>Mostrar valores del modelo</translation>
+    </message>
+    <message>
+        <source>Источник тока двигателя</source>
+        <translation>Fuente de corriente del motor</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Задержка активации</source>
+        <translation>Sobrecalentamiento del disipador Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Задержка срабатывания</source>
+        <translation>Sobrecalentamiento del disipador Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Задержка АПВ</source>
+        <translation>Sobrecalentamiento del disipador Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Количество АПВ</source>
+        <translation>Sobrecalentamiento del disipador Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Сброс АПВ</source>
+        <translation>Sobrecalentamiento del disipador Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Уставка останова</source>
+        <translation>Sobrecalentamiento del disipador Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Уставка АПВ</source>
+        <translation>Sobrecalentamiento del disipador Consigna de rearranque</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Разрешение АПВ</source>
+        <translation>Sobrecalentamiento del disipador Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Перегрев радиатора Сброс уставок</source>
+        <translation>Sobrecalentamiento del disipador Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Время накопления</source>
+        <translation>Algoritmos especiales T. de acumulación</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел роста P</source>
+        <translation>Algoritmos especiales Límite subida P</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Предел падения P</source>
+        <translation>Algoritmos especiales Límite bajada P</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 1</source>
+        <translation>Algoritmos especiales Ajuste 1</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 2</source>
+        <translation>Algoritmos especiales Ajuste 2</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 3</source>
+        <translation>Algoritmos especiales Ajuste 3</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 4</source>
+        <translation>Algoritmos especiales Ajuste 4</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 5</source>
+        <translation>Algoritmos especiales Ajuste 5</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 6</source>
+        <translation>Algoritmos especiales Ajuste 6</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 7</source>
+        <translation>Algoritmos especiales Ajuste 7</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 8</source>
+        <translation>Algoritmos especiales Ajuste 8</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 9</source>
+        <translation>Algoritmos especiales Ajuste 9</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 10</source>
+        <translation>Algoritmos especiales Ajuste 10</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 11</source>
+        <translation>Algoritmos especiales Ajuste 11</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 12</source>
+        <translation>Algoritmos especiales Ajuste 12</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 13</source>
+        <translation>Algoritmos especiales Ajuste 13</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 14</source>
+        <translation>Algoritmos especiales Ajuste 14</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 15</source>
+        <translation>Algoritmos especiales Ajuste 15</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 16</source>
+        <translation>Algoritmos especiales Ajuste 16</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 1</source>
+        <translation>Bombeo RN Ajuste 1</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 2</source>
+        <translation>Bombeo RN Ajuste 2</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 3</source>
+        <translation>Bombeo RN Ajuste 3</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 4</source>
+        <translation>Bombeo RN Ajuste 4</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 5</source>
+        <translation>Bombeo RN Ajuste 5</translation>
+    </message>
+    <message>
+        <source>Прокачка РН Настройка 6</source>
+        <translation>Bombeo RN Ajuste 6</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 25</source>
+        <translation>Algoritmos especiales Ajuste 25</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 26</source>
+        <translation>Algoritmos especiales Ajuste 26</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 27</source>
+        <translation>Algoritmos especiales Ajuste 27</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 28</source>
+        <translation>Algoritmos especiales Ajuste 28</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Настройка 29</source>
+        <translation>Algoritmos especiales Ajuste 29</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Тип</source>
+        <translation>SA 1 Tipo</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Тип</source>
+        <translation>SA 2 Tipo</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Тип</source>
+        <translation>SA 3 Tipo</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Тип</source>
+        <translation>SA 4 Tipo</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения По т-ре двигателя</source>
+        <translation>Optimización de tensión Por temp. motor</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Предел т-ры</source>
+        <translation>Optimización de tensión Límite temp.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Источник</source>
+        <translation>SA 1 Fuente</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Источник</source>
+        <translation>SA 2 Fuente</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Источник</source>
+        <translation>SA 3 Fuente</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Источник</source>
+        <translation>SA 4 Fuente</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Шкала min</source>
+        <translation>SA 1 Escala mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Шкала min</source>
+        <translation>SA 2 Escala mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Шкала min</source>
+        <translation>SA 3 Escala mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Шкала min</source>
+        <translation>SA 4 Escala mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 1 Шкала max</source>
+        <translation>SA 1 Escala máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2 Шкала max</source>
+        <translation>SA 2 Escala máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3 Шкала max</source>
+        <translation>SA 3 Escala máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4 Шкала max</source>
+        <translation>SA 4 Escala máx.</translation>
+    </message>
+    <message>
+        <source>ЧРП Знак контроля т-ры</source>
+        <translation>VDF Signo control temp.</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Задержка датчика P</source>
+        <translation>Algoritmos especiales Retardo sensor P</translation>
+    </message>
+    <message>
+        <source>Единицы мощности двигателя</source>
+        <translation>Unidades de potencia del motor</translation>
+    </message>
+    <message>
+        <source>Единицы сечения кабеля</source>
+        <translation>Unidades de sección del cable</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя АПВ по времени</source>
+        <translation>Subcarga del motor Rearranque por tiempo</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Период опроса</source>
+        <translation>Enlace VDF Período de sondeo</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения Мин. частота</source>
+        <translation>Optimización de tensión Frecuencia mín.</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 1</source>
+        <translation>Menú tecnólogo Fila 1</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 2</source>
+        <translation>Menú tecnólogo Fila 2</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 3</source>
+        <translation>Menú tecnólogo Fila 3</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 4</source>
+        <translation>Menú tecnólogo Fila 4</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 5</source>
+        <translation>Menú tecnólogo Fila 5</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 6</source>
+        <translation>Menú tecnólogo Fila 6</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 7</source>
+        <translation>Menú tecnólogo Fila 7</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 8</source>
+        <translation>Menú tecnólogo Fila 8</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 9</source>
+        <translation>Menú tecnólogo Fila 9</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 10</source>
+        <translation>Menú tecnólogo Fila 10</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 11</source>
+        <translation>Menú tecnólogo Fila 11</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 12</source>
+        <translation>Menú tecnólogo Fila 12</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 13</source>
+        <translation>Menú tecnólogo Fila 13</translation>
+    </message>
+    <message>
+        <source>Меню технолога Строка 14</source>
+        <translation>Menú tecnólogo Fila 14</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения При пуске</source>
+        <translation>Optimización de tensión En arranque</translation>
+    </message>
+    <message>
+        <source>ЧРП Предел тока утечки</source>
+        <translation>VDF Límite corriente de fuga</translation>
+    </message>
+    <message>
+        <source>ЧРП Дисбаланс ветвей</source>
+        <translation>VDF Desbalance de ramas</translation>
+    </message>
+    <message>
+        <source>Индуктивность по оси q</source>
+        <translation>Inductancia eje q</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Адрес</source>
+        <translation>Enlace VDF Dirección</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Чётность</source>
+        <translation>Enlace VDF Paridad</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Скорость</source>
+        <translation>Enlace VDF Velocidad</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Стоп-биты</source>
+        <translation>Enlace VDF Bits de parada</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Межкадр. пауза</source>
+        <translation>Enlace VDF Pausa entre tramas</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Кол-во повторов</source>
+        <translation>Enlace VDF Reintentos</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП Канал</source>
+        <translation>Enlace VDF Canal</translation>
+    </message>
+    <message>
+        <source>ЧРП Ёмкость звена DC</source>
+        <translation>VDF Capacidad del bus CC</translation>
+    </message>
+    <message>
+        <source>ЧРП Макс. напряжение DC</source>
+        <translation>VDF Tensión DC máx.</translation>
+    </message>
+    <message>
+        <source>ЧРП Мин. напряжение DC</source>
+        <translation>VDF Tensión CC mínima</translation>
+    </message>
+    <message>
+        <source>ЧРП Тестовый режим</source>
+        <translation>VDF Modo de prueba</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Порог тока</source>
+        <translation>Bombeo de gas Umbral corr.</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Порог загрузки</source>
+        <translation>Bombeo de gas Umbral carga</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Время обнаружения</source>
+        <translation>Bombeo de gas Tiempo de detección</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Кол-во повторов</source>
+        <translation>Bombeo de gas Repeticiones</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Способ обнаружения</source>
+        <translation>Bombeo de gas Método de detección</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Снижение F</source>
+        <translation>Bombeo de gas Bajada de F</translation>
+    </message>
+    <message>
+        <source>Прокачка газа По загрузке</source>
+        <translation>Bombeo de gas Por carga</translation>
+    </message>
+    <message>
+        <source>Прокачка газа Возврат на F1</source>
+        <translation>Bombeo de gas Volver a F1</translation>
+    </message>
+    <message>
+        <source>Операция с ожиданием</source>
+        <translation>Operación con espera</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Действие</source>
+        <translation>Relé 5 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Действие</source>
+        <translation>Relé 6 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Действие</source>
+        <translation>Relé 7 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Действие</source>
+        <translation>Relé 8 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Действие</source>
+        <translation>Relé 9 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Действие</source>
+        <translation>Relé 10 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Действие</source>
+        <translation>Relé 11 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Действие</source>
+        <translation>Relé 12 Acción</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Причина</source>
+        <translation>Relé 1 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Причина</source>
+        <translation>Relé 2 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Причина</source>
+        <translation>Relé 3 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Причина</source>
+        <translation>Relé 4 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Причина</source>
+        <translation>Relé 5 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Причина</source>
+        <translation>Relé 6 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Причина</source>
+        <translation>Relé 7 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Причина</source>
+        <translation>Relé 8 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Причина</source>
+        <translation>Relé 9 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Причина</source>
+        <translation>Relé 10 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Причина</source>
+        <translation>Relé 11 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Причина</source>
+        <translation>Relé 12 Motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Задержка</source>
+        <translation>Relé 1 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Задержка</source>
+        <translation>Relé 2 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Задержка</source>
+        <translation>Relé 3 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Задержка</source>
+        <translation>Relé 4 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Задержка</source>
+        <translation>Relé 5 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Задержка</source>
+        <translation>Relé 6 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Задержка</source>
+        <translation>Relé 7 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Задержка</source>
+        <translation>Relé 8 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Задержка</source>
+        <translation>Relé 9 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Задержка</source>
+        <translation>Relé 10 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Задержка</source>
+        <translation>Relé 11 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Задержка</source>
+        <translation>Relé 12 Retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1 Удержание</source>
+        <translation>Relé 1 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 2 Удержание</source>
+        <translation>Relé 2 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3 Удержание</source>
+        <translation>Relé 3 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 4 Удержание</source>
+        <translation>Relé 4 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 5 Удержание</source>
+        <translation>Relé 5 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 6 Удержание</source>
+        <translation>Relé 6 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 7 Удержание</source>
+        <translation>Relé 7 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8 Удержание</source>
+        <translation>Relé 8 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 9 Удержание</source>
+        <translation>Relé 9 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 10 Удержание</source>
+        <translation>Relé 10 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 11 Удержание</source>
+        <translation>Relé 11 Retención</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12 Удержание</source>
+        <translation>Relé 12 Retención</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Действие</source>
+        <translation>ED 13 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Тип</source>
+        <translation>ED 13 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Функция</source>
+        <translation>ED 13 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Сброс уставок</source>
+        <translation>ED 13 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13</source>
+        <translation>ED 13</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Задержка активации</source>
+        <translation>ED 13 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Задержка срабатывания</source>
+        <translation>ED 13 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Задержка АПВ</source>
+        <translation>ED 13 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Количество АПВ</source>
+        <translation>ED 13 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Сброс АПВ</source>
+        <translation>ED 13 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13 Разрешение АПВ</source>
+        <translation>ED 13 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Действие</source>
+        <translation>ED 14 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Тип</source>
+        <translation>ED 14 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Функция</source>
+        <translation>ED 14 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Сброс уставок</source>
+        <translation>ED 14 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14</source>
+        <translation>ED 14</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Задержка активации</source>
+        <translation>ED 14 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Задержка срабатывания</source>
+        <translation>ED 14 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Задержка АПВ</source>
+        <translation>ED 14 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Количество АПВ</source>
+        <translation>ED 14 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Сброс АПВ</source>
+        <translation>ED 14 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14 Разрешение АПВ</source>
+        <translation>ED 14 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Действие</source>
+        <translation>ED 15 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Тип</source>
+        <translation>ED 15 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Функция</source>
+        <translation>ED 15 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Сброс уставок</source>
+        <translation>ED 15 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15</source>
+        <translation>ED 15</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Задержка активации</source>
+        <translation>ED 15 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Задержка срабатывания</source>
+        <translation>ED 15 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Задержка АПВ</source>
+        <translation>ED 15 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Количество АПВ</source>
+        <translation>ED 15 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Сброс АПВ</source>
+        <translation>ED 15 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15 Разрешение АПВ</source>
+        <translation>ED 15 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Действие</source>
+        <translation>ED 16 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Тип</source>
+        <translation>ED 16 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Функция</source>
+        <translation>ED 16 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Сброс уставок</source>
+        <translation>ED 16 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16</source>
+        <translation>ED 16</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Задержка активации</source>
+        <translation>ED 16 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Задержка срабатывания</source>
+        <translation>ED 16 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Задержка АПВ</source>
+        <translation>ED 16 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Количество АПВ</source>
+        <translation>ED 16 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Сброс АПВ</source>
+        <translation>ED 16 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16 Разрешение АПВ</source>
+        <translation>ED 16 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Действие</source>
+        <translation>ED 17 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Тип</source>
+        <translation>ED 17 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Функция</source>
+        <translation>ED 17 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Сброс уставок</source>
+        <translation>ED 17 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17</source>
+        <translation>ED 17</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Задержка активации</source>
+        <translation>ED 17 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Задержка срабатывания</source>
+        <translation>ED 17 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Задержка АПВ</source>
+        <translation>ED 17 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Количество АПВ</source>
+        <translation>ED 17 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Сброс АПВ</source>
+        <translation>ED 17 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17 Разрешение АПВ</source>
+        <translation>ED 17 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Действие</source>
+        <translation>ED 18 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Тип</source>
+        <translation>ED 18 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Функция</source>
+        <translation>ED 18 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Сброс уставок</source>
+        <translation>ED 18 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18</source>
+        <translation>ED 18</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Задержка активации</source>
+        <translation>ED 18 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Задержка срабатывания</source>
+        <translation>ED 18 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Задержка АПВ</source>
+        <translation>ED 18 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Количество АПВ</source>
+        <translation>ED 18 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Сброс АПВ</source>
+        <translation>ED 18 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18 Разрешение АПВ</source>
+        <translation>ED 18 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Действие</source>
+        <translation>ED 19 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Тип</source>
+        <translation>ED 19 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Функция</source>
+        <translation>ED 19 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Сброс уставок</source>
+        <translation>ED 19 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19</source>
+        <translation>ED 19</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Задержка активации</source>
+        <translation>ED 19 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Задержка срабатывания</source>
+        <translation>ED 19 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Задержка АПВ</source>
+        <translation>ED 19 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Количество АПВ</source>
+        <translation>ED 19 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Сброс АПВ</source>
+        <translation>ED 19 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19 Разрешение АПВ</source>
+        <translation>ED 19 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Действие</source>
+        <translation>ED 20 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Тип</source>
+        <translation>ED 20 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Функция</source>
+        <translation>ED 20 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Сброс уставок</source>
+        <translation>ED 20 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20</source>
+        <translation>ED 20</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Задержка активации</source>
+        <translation>ED 20 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Задержка срабатывания</source>
+        <translation>ED 20 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Задержка АПВ</source>
+        <translation>ED 20 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Количество АПВ</source>
+        <translation>ED 20 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Сброс АПВ</source>
+        <translation>ED 20 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20 Разрешение АПВ</source>
+        <translation>ED 20 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Действие</source>
+        <translation>ED 21 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Тип</source>
+        <translation>ED 21 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Функция</source>
+        <translation>ED 21 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Сброс уставок</source>
+        <translation>ED 21 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21</source>
+        <translation>ED 21</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Задержка активации</source>
+        <translation>ED 21 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Задержка срабатывания</source>
+        <translation>ED 21 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Задержка АПВ</source>
+        <translation>ED 21 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Количество АПВ</source>
+        <translation>ED 21 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Сброс АПВ</source>
+        <translation>ED 21 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21 Разрешение АПВ</source>
+        <translation>ED 21 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Действие</source>
+        <translation>ED 22 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Тип</source>
+        <translation>ED 22 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Функция</source>
+        <translation>ED 22 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Сброс уставок</source>
+        <translation>ED 22 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22</source>
+        <translation>ED 22</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Задержка активации</source>
+        <translation>ED 22 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Задержка срабатывания</source>
+        <translation>ED 22 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Задержка АПВ</source>
+        <translation>ED 22 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Количество АПВ</source>
+        <translation>ED 22 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Сброс АПВ</source>
+        <translation>ED 22 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22 Разрешение АПВ</source>
+        <translation>ED 22 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Действие</source>
+        <translation>ED 23 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Тип</source>
+        <translation>ED 23 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Функция</source>
+        <translation>ED 23 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Сброс уставок</source>
+        <translation>ED 23 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23</source>
+        <translation>ED 23</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Задержка активации</source>
+        <translation>ED 23 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Задержка срабатывания</source>
+        <translation>ED 23 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Задержка АПВ</source>
+        <translation>ED 23 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Количество АПВ</source>
+        <translation>ED 23 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Сброс АПВ</source>
+        <translation>ED 23 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23 Разрешение АПВ</source>
+        <translation>ED 23 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Действие</source>
+        <translation>ED 24 Acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Тип</source>
+        <translation>ED 24 Tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Функция</source>
+        <translation>ED 24 Función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Сброс уставок</source>
+        <translation>ED 24 Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24</source>
+        <translation>ED 24</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Задержка активации</source>
+        <translation>ED 24 Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Задержка срабатывания</source>
+        <translation>ED 24 Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Задержка АПВ</source>
+        <translation>ED 24 Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Количество АПВ</source>
+        <translation>ED 24 Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Сброс АПВ</source>
+        <translation>ED 24 Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24 Разрешение АПВ</source>
+        <translation>ED 24 Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Источник давления</source>
+        <translation>Algoritmos especiales Fuente de presión</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Задержка активации</source>
+        <translation>Temperatura de admisión Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Задержка срабатывания</source>
+        <translation>Temperatura de admisión Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Задержка АПВ</source>
+        <translation>Temperatura de admisión Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Количество АПВ</source>
+        <translation>Temperatura de admisión Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Сброс АПВ</source>
+        <translation>Temperatura de admisión Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Уставка останова</source>
+        <translation>Temperatura de admisión Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Уставка АПВ</source>
+        <translation>Temperatura de admisión Consigna de rearranque</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Разрешение АПВ</source>
+        <translation>Temperatura de admisión Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Температура на приёме Сброс уставок</source>
+        <translation>Temperatura de admisión Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя Уставка 2</source>
+        <translation>Sobrecarga del motor Consigna 2</translation>
+    </message>
+    <message>
+        <source>Недогруз двигателя Уставка 2</source>
+        <translation>Subcarga del motor Consigna 2</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Нач. частота</source>
+        <translation>Cambio suave de frec. Frec. inicial</translation>
+    </message>
+    <message>
+        <source>Плавное изм. частоты Время шага</source>
+        <translation>Cambio suave de frec. T. de paso</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Pmax критическое</source>
+        <translation>Presión de admisión de la bomba Pmax crítica</translation>
+    </message>
+    <message>
+        <source>Давление на приёме насоса Тип уставки</source>
+        <translation>Presión de admisión de la bomba Tipo de consigna</translation>
+    </message>
+    <message>
+        <source>Корректировки измерений</source>
+        <translation>Correcciones de medición</translation>
+    </message>
+    <message>
+        <source>ЧРП Тип измерения тока</source>
+        <translation>VDF Medición de corriente</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Задержка активации</source>
+        <translation>Pérdida de enlace del sensor Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Задержка срабатывания</source>
+        <translation>Pérdida de enlace del sensor Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Задержка АПВ</source>
+        <translation>Pérdida de enlace del sensor Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Количество АПВ</source>
+        <translation>Pérdida de enlace del sensor Número de rearranques</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Сброс АПВ</source>
+        <translation>Pérdida de enlace del sensor Reposición de rearranques</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Разрешение АПВ</source>
+        <translation>Pérdida de enlace del sensor Permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Потеря связи с ТМС Сброс уставок</source>
+        <translation>Pérdida de enlace del sensor Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1 Защита по мин.</source>
+        <translation>EA 1 Protección por mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2 Защита по мин.</source>
+        <translation>EA 2 Protección por mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3 Защита по мин.</source>
+        <translation>EA 3 Protección por mín.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4 Защита по мин.</source>
+        <translation>EA 4 Protección por mín.</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1 Имя</source>
+        <translation>ED 1 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2 Имя</source>
+        <translation>ED 2 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3 Имя</source>
+        <translation>ED 3 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4 Имя</source>
+        <translation>ED 4 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7 Имя</source>
+        <translation>ED 7 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8 Имя</source>
+        <translation>ED 8 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9 Имя</source>
+        <translation>ED 9 Nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10 Имя</source>
+        <translation>ED 10 Nombre</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции Период измерения</source>
+        <translation>Resistencia de aislamiento Período de medición</translation>
+    </message>
+    <message>
+        <source>Запись аварийного архива</source>
+        <translation>Registro de alarma</translation>
+    </message>
+    <message>
+        <source>ЧРП Компенсация мёртв. врем.</source>
+        <translation>VDF Compens. tiempo muerto</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10028)</source>
+        <translation>VDF Frecuencia (10028)</translation>
+    </message>
+    <message>
+        <source>U/f точка 1 Напряжение</source>
+        <translation>U/f punto 1 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 1 Частота</source>
+        <translation>U/f punto 1 Frecuencia</translation>
+    </message>
+    <message>
+        <source>U/f точка 2 Напряжение</source>
+        <translation>U/f punto 2 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 2 Частота</source>
+        <translation>U/f punto 2 Frecuencia</translation>
+    </message>
+    <message>
+        <source>U/f точка 3 Напряжение</source>
+        <translation>U/f punto 3 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 3 Частота</source>
+        <translation>U/f punto 3 Frecuencia</translation>
+    </message>
+    <message>
+        <source>U/f точка 4 Напряжение</source>
+        <translation>U/f punto 4 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 4 Частота</source>
+        <translation>U/f punto 4 Frecuencia</translation>
+    </message>
+    <message>
+        <source>U/f точка 5 Напряжение</source>
+        <translation>U/f punto 5 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 5 Частота</source>
+        <translation>U/f punto 5 Frecuencia</translation>
+    </message>
+    <message>
+        <source>U/f точка 6 Напряжение</source>
+        <translation>U/f punto 6 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 6 Частота</source>
+        <translation>U/f punto 6 Frecuencia</translation>
+    </message>
+    <message>
+        <source>ЧРП Предел т-ры IGBT</source>
+        <translation>VDF Límite temp. IGBT</translation>
+    </message>
+    <message>
+        <source>ЧРП Управление вентилятором</source>
+        <translation>VDF Control del ventilador</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10046)</source>
+        <translation>VDF Parámetro (10046)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10047)</source>
+        <translation>VDF Parámetro (10047)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10049)</source>
+        <translation>VDF Parámetro (10049)</translation>
+    </message>
+    <message>
+        <source>ЧРП Обрыв входной фазы</source>
+        <translation>VDF Pérdida fase de entrada</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10057)</source>
+        <translation>VDF Rampa (10057)</translation>
+    </message>
+    <message>
+        <source>ЧРП Кривая разгона</source>
+        <translation>VDF Curva de aceleración</translation>
+    </message>
+    <message>
+        <source>ЧРП Кривая торможения</source>
+        <translation>VDF Curva de deceleración</translation>
+    </message>
+    <message>
+        <source>Подхват Уставка тока</source>
+        <translation>Arranque al vuelo Consigna corriente</translation>
+    </message>
+    <message>
+        <source>Вект. Кп скорости</source>
+        <translation>Vectorial Kp de velocidad</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10065)</source>
+        <translation>VDF Parámetro (10065)</translation>
+    </message>
+    <message>
+        <source>Вект. Кп тока</source>
+        <translation>Vectorial Kp de corriente</translation>
+    </message>
+    <message>
+        <source>Вект. Ти тока</source>
+        <translation>Vectorial Ti de corriente</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10076)</source>
+        <translation>VDF Tensión (10076)</translation>
+    </message>
+    <message>
+        <source>Вект. Уставка потока</source>
+        <translation>Vectorial Consigna de flujo</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10079)</source>
+        <translation>VDF Frecuencia (10079)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10081)</source>
+        <translation>VDF Rampa (10081)</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Время</source>
+        <translation>Protecciones hardware del VDF Tiempo</translation>
+    </message>
+    <message>
+        <source>Вект. Пусковой ток</source>
+        <translation>Vectorial Corriente arranque</translation>
+    </message>
+    <message>
+        <source>Подавл. резонанса Метод</source>
+        <translation>Supr. resonancia Método</translation>
+    </message>
+    <message>
+        <source>Подавл. резонанса Усиление</source>
+        <translation>Supr. resonancia Ganancia</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10092)</source>
+        <translation>VDF Frecuencia (10092)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10093)</source>
+        <translation>VDF Parámetro (10093)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10097)</source>
+        <translation>VDF Parámetro (10097)</translation>
+    </message>
+    <message>
+        <source>Подхват Нач. частота</source>
+        <translation>Arranque al vuelo Frec. inicial</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10099)</source>
+        <translation>VDF Rampa (10099)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10103)</source>
+        <translation>VDF Tiempo (10103)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10104)</source>
+        <translation>VDF Parámetro (10104)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10107)</source>
+        <translation>VDF Tiempo (10107)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10110)</source>
+        <translation>VDF Frecuencia (10110)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10123)</source>
+        <translation>VDF Frecuencia (10123)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10130)</source>
+        <translation>VDF Parámetro (10130)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10136)</source>
+        <translation>VDF Corriente (10136)</translation>
+    </message>
+    <message>
+        <source>Подхват Темп</source>
+        <translation>Arranque al vuelo Rampa</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10143)</source>
+        <translation>VDF Parámetro (10143)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10144)</source>
+        <translation>VDF Parámetro (10144)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10145)</source>
+        <translation>VDF Parámetro (10145)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10146)</source>
+        <translation>VDF Parámetro (10146)</translation>
+    </message>
+    <message>
+        <source>Темп торможения</source>
+        <translation>Rampa de deceleración</translation>
+    </message>
+    <message>
+        <source>U/f точка 7 Напряжение</source>
+        <translation>U/f punto 7 Tensión</translation>
+    </message>
+    <message>
+        <source>U/f точка 7 Частота</source>
+        <translation>U/f punto 7 Frecuencia</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика тока A</source>
+        <translation>VDF Ganancia sensor corr. A</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика тока B</source>
+        <translation>VDF Ganancia sensor corr. B</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика тока C</source>
+        <translation>VDF Ganancia sensor corr. C</translation>
+    </message>
+    <message>
+        <source>ЧРП Коэф. датчика напр. DC</source>
+        <translation>VDF Ganancia sensor tensión CC</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10168)</source>
+        <translation>VDF Parámetro (10168)</translation>
+    </message>
+    <message>
+        <source>ЧРП Мёртвое время ШИМ</source>
+        <translation>VDF Tiempo muerto PWM</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10173)</source>
+        <translation>VDF Tensión (10173)</translation>
+    </message>
+    <message>
+        <source>ЧРП Уровень МТЗ</source>
+        <translation>VDF Nivel de sobrecorriente</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10176)</source>
+        <translation>VDF Parámetro (10176)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10177)</source>
+        <translation>VDF Parámetro (10177)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ограничение тока</source>
+        <translation>VDF Límite de corriente</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Пусковое время</source>
+        <translation>Protecciones hardware del VDF Tiempo de arranque</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10193)</source>
+        <translation>VDF Parámetro (10193)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10197)</source>
+        <translation>VDF Tiempo (10197)</translation>
+    </message>
+    <message>
+        <source>ЧРП Предел пульсаций DC</source>
+        <translation>VDF Límite de rizado CC</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10199)</source>
+        <translation>VDF Frecuencia (10199)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10202)</source>
+        <translation>VDF Rampa (10202)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10213)</source>
+        <translation>VDF Tiempo (10213)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10215)</source>
+        <translation>VDF Rampa (10215)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10217)</source>
+        <translation>VDF Parámetro (10217)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10218)</source>
+        <translation>VDF Corriente (10218)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10219)</source>
+        <translation>VDF Parámetro (10219)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10220)</source>
+        <translation>VDF Parámetro (10220)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10222)</source>
+        <translation>VDF Parámetro (10222)</translation>
+    </message>
+    <message>
+        <source>ЧРП Процент (10226)</source>
+        <translation>VDF Porcentaje (10226)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10227)</source>
+        <translation>VDF Corriente (10227)</translation>
+    </message>
+    <message>
+        <source>ЧРП Компенсация мёртв. врем. вкл.</source>
+        <translation>VDF Comp. tiempo muerto act.</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Уставка останова</source>
+        <translation>Protecciones hardware del VDF Consigna de disparo</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10233)</source>
+        <translation>VDF Parámetro (10233)</translation>
+    </message>
+    <message>
+        <source>ЧРП Скорость вентилятора</source>
+        <translation>VDF Velocidad del ventilador</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10240)</source>
+        <translation>VDF Rampa (10240)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10241)</source>
+        <translation>VDF Corriente (10241)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10248)</source>
+        <translation>VDF Frecuencia (10248)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10251)</source>
+        <translation>VDF Parámetro (10251)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10253)</source>
+        <translation>VDF Tiempo (10253)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10262)</source>
+        <translation>VDF Frecuencia (10262)</translation>
+    </message>
+    <message>
+        <source>Подхват Скорость поиска</source>
+        <translation>Arranque al vuelo Velocidad búsqueda</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10265)</source>
+        <translation>VDF Tiempo (10265)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10272)</source>
+        <translation>VDF Parámetro (10272)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10281)</source>
+        <translation>VDF Parámetro (10281)</translation>
+    </message>
+    <message>
+        <source>ЧРП Режим торможения</source>
+        <translation>VDF Modo de frenado</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10308)</source>
+        <translation>VDF Parámetro (10308)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10323)</source>
+        <translation>VDF Parámetro (10323)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10329)</source>
+        <translation>VDF Parámetro (10329)</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10331)</source>
+        <translation>VDF Tensión (10331)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10333)</source>
+        <translation>VDF Parámetro (10333)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10336)</source>
+        <translation>VDF Tiempo (10336)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10338)</source>
+        <translation>VDF Parámetro (10338)</translation>
+    </message>
+    <message>
+        <source>Вект. Компенсация скольжения</source>
+        <translation>Vectorial Compens. deslizam.</translation>
+    </message>
+    <message>
+        <source>Подавл. резонанса Канал 2</source>
+        <translation>Supr. resonancia Canal 2</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10345)</source>
+        <translation>VDF Parámetro (10345)</translation>
+    </message>
+    <message>
+        <source>U/f точка 1 Огр. тока</source>
+        <translation>U/f punto 1 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>U/f точка 2 Огр. тока</source>
+        <translation>U/f punto 2 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>U/f точка 3 Огр. тока</source>
+        <translation>U/f punto 3 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>U/f точка 4 Огр. тока</source>
+        <translation>U/f punto 4 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>U/f точка 5 Огр. тока</source>
+        <translation>U/f punto 5 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>U/f точка 6 Огр. тока</source>
+        <translation>U/f punto 6 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>U/f точка 7 Огр. тока</source>
+        <translation>U/f punto 7 Lím. corriente</translation>
+    </message>
+    <message>
+        <source>ЧРП Напряжение (10360)</source>
+        <translation>VDF Tensión (10360)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10362)</source>
+        <translation>VDF Parámetro (10362)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10363)</source>
+        <translation>VDF Corriente (10363)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10365)</source>
+        <translation>VDF Parámetro (10365)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10367)</source>
+        <translation>VDF Frecuencia (10367)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10375)</source>
+        <translation>VDF Tiempo (10375)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10377)</source>
+        <translation>VDF Parámetro (10377)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10386)</source>
+        <translation>VDF Parámetro (10386)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10390)</source>
+        <translation>VDF Parámetro (10390)</translation>
+    </message>
+    <message>
+        <source>ЧРП Время (10402)</source>
+        <translation>VDF Tiempo (10402)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10403)</source>
+        <translation>VDF Parámetro (10403)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10405)</source>
+        <translation>VDF Parámetro (10405)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10406)</source>
+        <translation>VDF Rampa (10406)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10420)</source>
+        <translation>VDF Frecuencia (10420)</translation>
+    </message>
+    <message>
+        <source>ЧРП Процент (10429)</source>
+        <translation>VDF Porcentaje (10429)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10440)</source>
+        <translation>VDF Rampa (10440)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10451)</source>
+        <translation>VDF Parámetro (10451)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10452)</source>
+        <translation>VDF Parámetro (10452)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10453)</source>
+        <translation>VDF Parámetro (10453)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10454)</source>
+        <translation>VDF Parámetro (10454)</translation>
+    </message>
+    <message>
+        <source>ЧРП Обрыв выходной фазы</source>
+        <translation>VDF Pérdida fase de salida</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Уставка тока</source>
+        <translation>Protecciones hardware del VDF Consigna de corriente</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10463)</source>
+        <translation>VDF Frecuencia (10463)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10469)</source>
+        <translation>VDF Parámetro (10469)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10473)</source>
+        <translation>VDF Parámetro (10473)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10474)</source>
+        <translation>VDF Parámetro (10474)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10476)</source>
+        <translation>VDF Parámetro (10476)</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10488)</source>
+        <translation>VDF Frecuencia (10488)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10494)</source>
+        <translation>VDF Parámetro (10494)</translation>
+    </message>
+    <message>
+        <source>Подхват Порог обнаружения</source>
+        <translation>Arranque al vuelo Umbral de detección</translation>
+    </message>
+    <message>
+        <source>ЧРП Частота (10503)</source>
+        <translation>VDF Frecuencia (10503)</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10506)</source>
+        <translation>VDF Parámetro (10506)</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток (10511)</source>
+        <translation>VDF Corriente (10511)</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10518)</source>
+        <translation>VDF Rampa (10518)</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Работа при провале</source>
+        <translation>Subtensión Paso por hueco</translation>
+    </message>
+    <message>
+        <source>Источник управления ЧРП</source>
+        <translation>Fuente de control del VDF</translation>
+    </message>
+    <message>
+        <source>ЧРП Фильтр измерения тока</source>
+        <translation>VDF Filtro de corriente</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10532)</source>
+        <translation>VDF Parámetro (10532)</translation>
+    </message>
+    <message>
+        <source>ЧРП Тормозной прерыватель</source>
+        <translation>VDF Chopper de frenado</translation>
+    </message>
+    <message>
+        <source>ЧРП Кол-во модулей инвертора</source>
+        <translation>VDF Módulos del inversor</translation>
+    </message>
+    <message>
+        <source>ЧРП Параметр (10537)</source>
+        <translation>VDF Parámetro (10537)</translation>
+    </message>
+    <message>
+        <source>Сброс прокси ЧРП</source>
+        <translation>Reset del proxy VDF</translation>
+    </message>
+    <message>
+        <source>Блокировка двери Действие</source>
+        <translation>Bloqueo de puerta Acción</translation>
+    </message>
+    <message>
+        <source>Автонастройка С вращением</source>
+        <translation>Autoajuste Prueba con giro</translation>
+    </message>
+    <message>
+        <source>ЧРП Тип входного модуля</source>
+        <translation>VDF Tipo de módulo de entrada</translation>
+    </message>
+    <message>
+        <source>ЧРП Ток утечки на землю</source>
+        <translation>VDF Corriente falla a tierra</translation>
+    </message>
+    <message>
+        <source>ЧРП Реакция на КЗ на землю</source>
+        <translation>VDF Reacción falla a tierra</translation>
+    </message>
+    <message>
+        <source>Аппаратные защиты ЧРП Задержка пуска</source>
+        <translation>Protecciones hardware del VDF Retardo de arranque</translation>
+    </message>
+    <message>
+        <source>ЧРП Тип выходного модуля</source>
+        <translation>VDF Tipo módulo de salida</translation>
+    </message>
+    <message>
+        <source>ЧРП Темп (10549)</source>
+        <translation>VDF Rampa (10549)</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение Защита ЧРП</source>
+        <translation>Subtensión Por VDF</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15022)</source>
+        <translation>Sensor Parámetro (15022)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15056)</source>
+        <translation>Sensor Parámetro (15056)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15057)</source>
+        <translation>Sensor Parámetro (15057)</translation>
+    </message>
+    <message>
+        <source>ТМС Время (15060)</source>
+        <translation>Sensor Tiempo (15060)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15062)</source>
+        <translation>Sensor Parámetro (15062)</translation>
+    </message>
+    <message>
+        <source>ТМС Давление (15072)</source>
+        <translation>Sensor Presión (15072)</translation>
+    </message>
+    <message>
+        <source>ТМС Температура (15084)</source>
+        <translation>Sensor Temperatura (15084)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15098)</source>
+        <translation>Sensor Parámetro (15098)</translation>
+    </message>
+    <message>
+        <source>ТМС Температура (15104)</source>
+        <translation>Sensor Temperatura (15104)</translation>
+    </message>
+    <message>
+        <source>ТМС Параметр (15107)</source>
+        <translation>Sensor Parámetro (15107)</translation>
+    </message>
+    <message>
+        <source>ТМС Время (15111)</source>
+        <translation>Sensor Tiempo (15111)</translation>
+    </message>
+    <message>
+        <source>ТМС Время (15129)</source>
+        <translation>Sensor Tiempo (15129)</translation>
+    </message>
+    <message>
+        <source>СЭ Параметр (20003)</source>
+        <translation>Medidor Parámetro (20003)</translation>
+    </message>
+    <message>
+        <source>СЭ Параметр (20045)</source>
+        <translation>Medidor Parámetro (20045)</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 8</source>
+        <translation>Entrada digital 8</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 1</source>
+        <translation>Entrada digital 1</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 2</source>
+        <translation>Entrada digital 2</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 3</source>
+        <translation>Entrada digital 3</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 4</source>
+        <translation>Entrada digital 4</translation>
+    </message>
+    <message>
+        <source>Нет питания сети</source>
+        <translation>Sin tensión de red</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 7</source>
+        <translation>Entrada digital 7</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 9</source>
+        <translation>Entrada digital 9</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 10</source>
+        <translation>Entrada digital 10</translation>
+    </message>
+    <message>
+        <source>Перегруз двигателя (защита ЧРП)</source>
+        <translation>Sobrecarga del motor (protección VDF)</translation>
+    </message>
+    <message>
+        <source>Пониженное напряжение (защита ЧРП)</source>
+        <translation>Subtensión (protección VDF)</translation>
+    </message>
+    <message>
+        <source>Предел тока двигателя (защита ЧРП)</source>
+        <translation>Límite de corriente (protección VDF)</translation>
+    </message>
+    <message>
+        <source>Повышенное напряжение (защита ЧРП)</source>
+        <translation>Sobretensión (protección VDF)</translation>
+    </message>
+    <message>
+        <source>Низкое напряжение шины (защита ЧРП)</source>
+        <translation>Tensión de bus baja (protección VDF)</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 13</source>
+        <translation>Entrada digital 13</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 14</source>
+        <translation>Entrada digital 14</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 15</source>
+        <translation>Entrada digital 15</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 16</source>
+        <translation>Entrada digital 16</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 17</source>
+        <translation>Entrada digital 17</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 18</source>
+        <translation>Entrada digital 18</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 19</source>
+        <translation>Entrada digital 19</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 20</source>
+        <translation>Entrada digital 20</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 21</source>
+        <translation>Entrada digital 21</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 22</source>
+        <translation>Entrada digital 22</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 23</source>
+        <translation>Entrada digital 23</translation>
+    </message>
+    <message>
+        <source>Цифровой вход 24</source>
+        <translation>Entrada digital 24</translation>
+    </message>
+    <message>
+        <source>Рассинхронизация ПВЭД (защита ЧРП)</source>
+        <translation>Pérdida de sincronismo MIP (protección VDF)</translation>
+    </message>
+    <message>
+        <source>Включение питания</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Обновление ПО</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение. Начало</source>
+        <translation>Giro inverso. Inicio</translation>
+    </message>
+    <message>
+        <source>Турбинное вращение. Окончание</source>
+        <translation>Giro inverso. Fin</translation>
+    </message>
+    <message>
+        <source>Восстановление связи с ЧРП</source>
+        <translation>Enlace con VDF restablecido</translation>
+    </message>
+    <message>
+        <source>Восстановление связи с ТМС</source>
+        <translation>Enlace con sensor de fondo restablecido</translation>
+    </message>
+    <message>
+        <source>Потеря связи со счётчиком</source>
+        <translation>Enlace con contador perdido</translation>
+    </message>
+    <message>
+        <source>Восстановление связи со счётчиком</source>
+        <translation>Enlace con contador restablecido</translation>
+    </message>
+    <message>
+        <source>Отключение ТМС</source>
+        <translation>Sensor de fondo desconectado</translation>
+    </message>
+    <message>
+        <source>Отключение ЧРП</source>
+        <translation>VDF desconectado</translation>
+    </message>
+    <message>
+        <source>Отключение СЭ</source>
+        <translation>Contador desconectado</translation>
+    </message>
+    <message>
+        <source>Установка даты и времени</source>
+        <translation>Fecha y hora ajustadas</translation>
+    </message>
+    <message>
+        <source>Удаление архивов</source>
+        <translation>Registros borrados</translation>
+    </message>
+    <message>
+        <source>Удаление служебных архивов</source>
+        <translation>Registros de servicio borrados</translation>
+    </message>
+    <message>
+        <source>Режим работы: Ручной</source>
+        <translation>Modo: Manual</translation>
+    </message>
+    <message>
+        <source>Режим работы: Автоматический</source>
+        <translation>Modo: Automático</translation>
+    </message>
+    <message>
+        <source>Режим работы: По программе</source>
+        <translation>Modo: Programado</translation>
+    </message>
+    <message>
+        <source>Сброс блокировки оператором</source>
+        <translation>Desbloqueo por operador</translation>
+    </message>
+    <message>
+        <source>Автоадаптация к ТМПН векторного управления. Ошибка</source>
+        <translation>Autoadaptación al transformador. Error</translation>
+    </message>
+    <message>
+        <source>Автоадаптация. Начало</source>
+        <translation>Autoadaptación. Inicio</translation>
+    </message>
+    <message>
+        <source>Раскачка. Начало</source>
+        <translation>Arranque oscilante. Inicio</translation>
+    </message>
+    <message>
+        <source>Раскачка. Завершение</source>
+        <translation>Arranque oscilante. Fin</translation>
+    </message>
+    <message>
+        <source>Толчковый. Начало</source>
+        <translation>Arranque por impulsos. Inicio</translation>
+    </message>
+    <message>
+        <source>Толчковый. Завершение</source>
+        <translation>Arranque por impulsos. Fin</translation>
+    </message>
+    <message>
+        <source>Толчковый. Прервано</source>
+        <translation>Arranque por impulsos. Interrumpido</translation>
+    </message>
+    <message>
+        <source>Подхват. Начало</source>
+        <translation>Arranque al vuelo. Inicio</translation>
+    </message>
+    <message>
+        <source>Подхват. Завершение</source>
+        <translation>Arranque al vuelo. Fin</translation>
+    </message>
+    <message>
+        <source>Подхват. Ошибка</source>
+        <translation>Arranque al vuelo. Error</translation>
+    </message>
+    <message>
+        <source>Пропуск F. Начало</source>
+        <translation>Salto de frecuencia. Inicio</translation>
+    </message>
+    <message>
+        <source>Пропуск F. Завершение</source>
+        <translation>Salto de frecuencia. Fin</translation>
+    </message>
+    <message>
+        <source>Синхронизация. Начало</source>
+        <translation>Sincronización. Inicio</translation>
+    </message>
+    <message>
+        <source>Синхронизация. Завершение</source>
+        <translation>Sincronización. Fin</translation>
+    </message>
+    <message>
+        <source>Синхронизация. Ошибка</source>
+        <translation>Sincronización. Error</translation>
+    </message>
+    <message>
+        <source>Прямой пуск. Начало</source>
+        <translation>Arranque directo. Inicio</translation>
+    </message>
+    <message>
+        <source>Прямой пуск. Завершение</source>
+        <translation>Arranque directo. Fin</translation>
+    </message>
+    <message>
+        <source>Толчковый. Ошибка</source>
+        <translation>Arranque por impulsos. Error</translation>
+    </message>
+    <message>
+        <source>Раскачка. Ошибка</source>
+        <translation>Arranque oscilante. Error</translation>
+    </message>
+    <message>
+        <source>Раскачка. Прервано</source>
+        <translation>Arranque oscilante. Interrumpido</translation>
+    </message>
+    <message>
+        <source>Пркч. Начало</source>
+        <translation>Salto de resonancia. Inicio</translation>
+    </message>
+    <message>
+        <source>Пркч. Завершение</source>
+        <translation>Salto de resonancia. Fin</translation>
+    </message>
+    <message>
+        <source>Пркч. Прервано</source>
+        <translation>Salto de resonancia. Interrumpido</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом. Начало</source>
+        <translation>Arranque con par elevado. Inicio</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом. Завершение</source>
+        <translation>Arranque con par elevado. Fin</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом. Ошибка</source>
+        <translation>Arranque con par elevado. Error</translation>
+    </message>
+    <message>
+        <source>Отказ датчиков ТМС</source>
+        <translation>Fallo de sensores de fondo</translation>
+    </message>
+    <message>
+        <source>Датчик давления на приёме насоса исправен</source>
+        <translation>Sensor de presión de admisión OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры на приёме исправен</source>
+        <translation>Sensor de temperatura de admisión OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры обмотки исправен</source>
+        <translation>Sensor de temperatura del devanado OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры масла исправен</source>
+        <translation>Sensor de temperatura del aceite OK</translation>
+    </message>
+    <message>
+        <source>Датчик вибрации по оси X исправен</source>
+        <translation>Sensor de vibración X OK</translation>
+    </message>
+    <message>
+        <source>Датчик вибрации по оси Y исправен</source>
+        <translation>Sensor de vibración Y OK</translation>
+    </message>
+    <message>
+        <source>Датчик вибрации по оси Z исправен</source>
+        <translation>Sensor de vibración Z OK</translation>
+    </message>
+    <message>
+        <source>Датчик давления на выкиде исправен</source>
+        <translation>Sensor de presión de descarga OK</translation>
+    </message>
+    <message>
+        <source>Отказ датчика тока утечки</source>
+        <translation>Fallo del sensor de fuga</translation>
+    </message>
+    <message>
+        <source>Датчик тока утечки исправен</source>
+        <translation>Sensor de corriente de fuga OK</translation>
+    </message>
+    <message>
+        <source>Датчик температуры на выкиде исправен</source>
+        <translation>Sensor de temperatura de descarga OK</translation>
+    </message>
+    <message>
+        <source>Датчик расхода исправен</source>
+        <translation>Sensor de caudal OK</translation>
+    </message>
+    <message>
+        <source>Отказ датчика сопротивления изоляции</source>
+        <translation>Fallo del sensor de aislamiento</translation>
+    </message>
+    <message>
+        <source>Датчик сопротивления изоляции исправен</source>
+        <translation>Sensor de aislamiento OK</translation>
+    </message>
+    <message>
+        <source>Подключение внешнего носителя</source>
+        <translation>Medio externo conectado</translation>
+    </message>
+    <message>
+        <source>Отключение внешнего носителя</source>
+        <translation>Medio externo retirado</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок на носитель</source>
+        <translation>Ajustes guardados en medio</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок с носителя</source>
+        <translation>Ajustes cargados del medio</translation>
+    </message>
+    <message>
+        <source>Сброс уставок к заводским</source>
+        <translation>Ajustes de fábrica restaurados</translation>
+    </message>
+    <message>
+        <source>Подтверждение параметров в мастере настроек</source>
+        <translation>Parámetros confirmados en asistente</translation>
+    </message>
+    <message>
+        <source>Сброс подтверждения параметров</source>
+        <translation>Confirmación de parámetros anulada</translation>
+    </message>
+    <message>
+        <source>Открытие двери</source>
+        <translation>Puerta abierta</translation>
+    </message>
+    <message>
+        <source>Закрытие двери</source>
+        <translation>Puerta cerrada</translation>
+    </message>
+    <message>
+        <source>Вход с паролем</source>
+        <translation>Acceso con contraseña</translation>
+    </message>
+    <message>
+        <source>Неверный пароль</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Смена пароля</source>
+        <translation>Contraseña cambiada</translation>
+    </message>
+    <message>
+        <source>Сброс пароля</source>
+        <translation>Contraseña restablecida</translation>
+    </message>
+    <message>
+        <source>Блокировка ввода пароля</source>
+        <translation>Entrada de contraseña bloqueada</translation>
+    </message>
+    <message>
+        <source>Работа от ИБП</source>
+        <translation>Funcionando con SAI</translation>
+    </message>
+    <message>
+        <source>Восстановление питания от сети</source>
+        <translation>Red restablecida</translation>
+    </message>
+    <message>
+        <source>Разряд ИБП</source>
+        <translation>SAI descargado</translation>
+    </message>
+    <message>
+        <source>Останов по программе</source>
+        <translation>Parada programada</translation>
+    </message>
+    <message>
+        <source>Пуск по программе</source>
+        <translation>Arranque programado</translation>
+    </message>
+    <message>
+        <source>Останов двигателя</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Периодический режим. Пуск</source>
+        <translation>Modo periódico. Arranque</translation>
+    </message>
+    <message>
+        <source>Периодический режим. Останов</source>
+        <translation>Modo periódico. Parada</translation>
+    </message>
+    <message>
+        <source>Чередование частот. Начало</source>
+        <translation>Alternancia de frecuencias. Inicio</translation>
+    </message>
+    <message>
+        <source>Чередование частот. Завершение</source>
+        <translation>Alternancia de frecuencias. Fin</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра. Начало</source>
+        <translation>Mantenimiento de parámetro. Inicio</translation>
+    </message>
+    <message>
+        <source>Поддержание параметра. Завершение</source>
+        <translation>Mantenimiento de parámetro. Fin</translation>
+    </message>
+    <message>
+        <source>Откачка газа. Начало</source>
+        <translation>Bombeo de gas. Inicio</translation>
+    </message>
+    <message>
+        <source>Откачка газа. Завершение</source>
+        <translation>Bombeo de gas. Fin</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения. Начало</source>
+        <translation>Optimización de tensión. Inicio</translation>
+    </message>
+    <message>
+        <source>Оптимизация напряжения. Завершение</source>
+        <translation>Optimización de tensión. Fin</translation>
+    </message>
+    <message>
+        <source>Автонастройка. Начало</source>
+        <translation>Autoajuste. Inicio</translation>
+    </message>
+    <message>
+        <source>Автонастройка. Завершение</source>
+        <translation>Autoajuste. Fin</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы. Начало</source>
+        <translation>Algoritmos especiales. Inicio</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы. Завершение</source>
+        <translation>Algoritmos especiales. Fin</translation>
+    </message>
+    <message>
+        <source>Zazuvivi. Завершено</source>
+        <translation>Zazuvivi. Terminado</translation>
+    </message>
+    <message>
+        <source>Команда пуск двигателя</source>
+        <translation>Orden de arranque del motor</translation>
+    </message>
+    <message>
+        <source>Обновление ПО ЧРП</source>
+        <translation>Actualización de software del VDF</translation>
+    </message>
+    <message>
+        <source>Ручная запись аварийного архива</source>
+        <translation>Registro de alarma manual</translation>
+    </message>
+    <message>
+        <source>Отказ датчика давления на приёме насоса</source>
+        <translation>Fallo del sensor de presión de admisión</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры на приёме</source>
+        <translation>Fallo del sensor de temperatura de admisión</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры обмотки</source>
+        <translation>Fallo del sensor de temperatura del devanado</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры масла</source>
+        <translation>Fallo del sensor de temperatura del aceite</translation>
+    </message>
+    <message>
+        <source>Отказ датчика вибрации по оси X</source>
+        <translation>Fallo del sensor de vibración X</translation>
+    </message>
+    <message>
+        <source>Отказ датчика вибрации по оси Y</source>
+        <translation>Fallo del sensor de vibración Y</translation>
+    </message>
+    <message>
+        <source>Отказ датчика вибрации по оси Z</source>
+        <translation>Fallo del sensor de vibración Z</translation>
+    </message>
+    <message>
+        <source>Отказ датчика давления на выкиде</source>
+        <translation>Fallo del sensor de presión de descarga</translation>
+    </message>
+    <message>
+        <source>Отказ датчика температуры на выкиде</source>
+        <translation>Fallo del sensor de temperatura de descarga</translation>
+    </message>
+    <message>
+        <source>Отказ датчика расхода</source>
+        <translation>Fallo del sensor de caudal</translation>
     </message>
 </context>
 </TS>

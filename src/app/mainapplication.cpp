@@ -3,6 +3,7 @@
 #include "buildinfo.h"
 #include "common.h"
 #include "database.h"
+#include "log_event.h"
 #include "parameters.h"
 #include "parameterscheck.h"
 #include "parametershandler.h"
@@ -105,6 +106,7 @@ void MainApplication::init()
     m_translator = new QTranslator(this);
     connectDatabase();
     initParameters();
+    initLogEvent();
     initSpi();
     installEventFilter(this);
 }
@@ -128,8 +130,15 @@ bool MainApplication::isSpiDebug(const QStringList &arguments)
     return arguments.contains(QStringLiteral("-spidebug"));
 }
 
+void MainApplication::initLogEvent()
+{
+    m_logEvent = new LogEvent(m_parameters, this);
+    connect(m_parameters->handler(), &ParametersHandler::signalLogDelFinish, m_logEvent,
+            &LogEvent::syncAllEvent);
+}
+
 // The link driver lives in a thread of its own; its start begins the first
-// full synchronisation of the store.
+// full synchronisation of the store and of the event cache.
 void MainApplication::initSpi()
 {
     m_spiThread = new SpiThread(this);
@@ -137,6 +146,9 @@ void MainApplication::initSpi()
     m_spiDriver->moveToThread(m_spiThread);
     m_spiDriver->connectParameters(m_parameters);
     connect(m_spiDriver, &SpiDriver::signalConnectCore, this, &MainApplication::slotConnectCore);
+    connect(m_spiDriver, &SpiDriver::signalStart, m_logEvent, &LogEvent::syncAllEvent);
+    connect(m_spiDriver, &SpiDriver::signalNewEvent, m_logEvent, &LogEvent::slotNewEvent);
+    connect(m_logEvent, &LogEvent::signalEventRead, m_spiDriver, &SpiDriver::slotEventRead);
 
     m_spiThread->start(QThread::LowPriority);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+class LogEvent;
 class Parameters;
 class ParametersCheck;
 class SpiDriver;
@@ -43,6 +44,7 @@ public:
     bool isCoreConnected() const { return m_coreConnected; }
     Parameters *parameters() const { return m_parameters; }
     ParametersCheck *parametersCheck() const { return m_parametersCheck; }
+    LogEvent *logEvent() const { return m_logEvent; }
     SpiDriver *spiDriver() const { return m_spiDriver; }
 
     float getValue(quint16 id) const;
@@ -85,6 +87,7 @@ private:
     void setRevision();
     void connectDatabase();
     void initParameters();
+    void initLogEvent();
     void initSpi();
     void initParametersCheck();
     void quitSpi();
@@ -97,6 +100,7 @@ private:
     SpiDriver *m_spiDriver = nullptr;
     bool m_coreConnected = true;
     Parameters *m_parameters = nullptr;
+    LogEvent *m_logEvent = nullptr;
     QTranslator *m_translator = nullptr;
     int m_language = 0;
     quint32 m_revision = 0;

@@ -402,8 +402,13 @@ void SpiDriver::runReadEventsTask()
     for (int i = 0; i < count; ++i)
         writeBigEndian32(m_request + 2 + 4 * i, m_eventQueue.at(i));
     m_eventQueue.remove(0, count);
+    // A NewEvents reply raises this task once however many numbers it
+    // brought; keep it pending while numbers remain, or they would wait for
+    // the next new event.
     if (m_eventQueue.isEmpty())
         m_tasks[TaskReadEvents] = 0;
+    else if (m_tasks[TaskReadEvents] == 1)
+        m_tasks[TaskReadEvents] = 2;
 }
 
 void SpiDriver::buildParamNumbersFrame(Command command, QVector<quint16> &queue, quint8 task)

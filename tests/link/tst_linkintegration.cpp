@@ -1,5 +1,7 @@
+#include "common.h"
 #include "coresimprocess.h"
 #include "database.h"
+#include "log_event.h"
 #include "parameters.h"
 #include "simulatorport.h"
 #include "spidriver.h"
@@ -21,6 +23,7 @@ private slots:
     void fullSynchronisationMatchesTheController();
     void writeComesBackThroughTheController();
     void faultsLoseNoWriteAndCorruptNoValue();
+    void eventsArriveThroughTheLink();
     void silenceDeclaresTheLinkLostOnce();
 
 private:
@@ -38,6 +41,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<CoreSimProcess> m_sim;
     Parameters *m_params = nullptr;
+    LogEvent *m_log = nullptr;
     SpiThread *m_thread = nullptr;
     SpiDriver *m_driver = nullptr;
 };
@@ -54,6 +58,12 @@ void TstLinkIntegration::initTestCase()
     m_driver = new SpiDriver(m_thread, false, std::make_unique<SimulatorPort>(m_sim->socketPath()));
     m_driver->moveToThread(m_thread);
     m_driver->connectParameters(m_params);
+
+    Common::setParameters(m_params);
+    m_log = new LogEvent(m_params, this);
+    connect(m_driver, &SpiDriver::signalStart, m_log, &LogEvent::syncAllEvent);
+    connect(m_driver, &SpiDriver::signalNewEvent, m_log, &LogEvent::slotNewEvent);
+    connect(m_log, &LogEvent::signalEventRead, m_driver, &SpiDriver::slotEventRead);
 }
 
 void TstLinkIntegration::cleanupTestCase()
@@ -169,6 +179,45 @@ void TstLinkIntegration::faultsLoseNoWriteAndCorruptNoValue()
     const QStringList stats = m_sim->command(QStringLiteral("stats"));
     QVERIFY2(stats.last().contains(QStringLiteral("refused=")), qPrintable(stats.last()));
     QVERIFY(m_sim->ok(QStringLiteral("fault clear")));
+}
+
+void TstLinkIntegration::eventsArriveThroughTheLink()
+{
+    // The full re-read at the start brought the controller's records.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_log->events().isEmpty(), 20000);
+    QVERIFY(m_log->events().size() <= LogEvent::cacheSize);
+
+    // A new event is announced through pending code 5 and decoded.
+    const QStringList reply = m_sim->command(QStringLiteral("event 3 25046 0 0"));
+    QVERIFY2(reply.last().startsWith(QLatin1String("OK")), qPrintable(reply.last()));
+    const quint32 number = reply.last().split(QLatin1Char(' ')).value(1).toUInt();
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->events().contains(number), 10000);
+    QCOMPARE(m_log->events().lastKey(), number);
+    const QByteArray record = m_log->events().value(number);
+    QString message, dateTime;
+    QCOMPARE(m_log->getTextEvent(&record, message, dateTime), quint16(25046));
+    QCOMPARE(message, QStringLiteral("Пуск запрещён: Давление на приёме насоса"));
+
+    // A protection trip of the running motor brings its values and the stop.
+    QVERIFY(m_sim->ok(QStringLiteral("start")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_params->get(13), 3.0f, 10000);
+    QVERIFY(m_sim->ok(QStringLiteral("trip")));
+    QStringList messages;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            messages.clear();
+            for (const QByteArray &event : m_log->events()) {
+                if (event.size() == EventRecord::size && m_log->getTextEvent(&event, message, dateTime))
+                    messages << message;
+            }
+            return messages.size() >= 2 && messages.last().startsWith(QStringLiteral("Стоп"));
+        }(),
+        10000);
+    QCOMPARE(messages.last(), QStringLiteral("Стоп. Перегруз двигателя"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Сработала защита: Перегруз двигателя \\d+ > \\d+ %$"))
+                 .match(messages.at(messages.size() - 2))
+                 .hasMatch(),
+             qPrintable(messages.at(messages.size() - 2)));
 }
 
 void TstLinkIntegration::silenceDeclaresTheLinkLostOnce()

@@ -26,6 +26,7 @@ private slots:
     void readsAreSplitIntoFramesOf35();
     void updateParamsQueuesEachNumberOnce();
     void newEventsWithoutRecordsStillReadsEvents();
+    void announcedEventsAreAllRead();
     void singleSlotTasksKeepLastRequest();
     void rotationServesEachPendingTaskInTurn();
     void writesWaitForTheRetriedFrame();
@@ -279,6 +280,23 @@ void TstSpiDriver::newEventsWithoutRecordsStillReadsEvents()
     runExchanges(3);
     QCOMPARE(int(m_port->requests.at(1).at(0)), 5);
     QCOMPARE(m_port->requests.at(2).left(2), bytes({ 6, 4 }));
+}
+
+void TstSpiDriver::announcedEventsAreAllRead()
+{
+    QByteArray numbers;
+    for (int number = 1; number <= 25; ++number)
+        numbers.append(bytes({ 0, 0, 0, number }));
+    m_port->script.enqueue(FakeSlavePort::stuffed(FakeSlavePort::replyFrame(1, {}, 5)));
+    m_port->script.enqueue(FakeSlavePort::stuffed(FakeSlavePort::replyFrame(5, numbers)));
+    runExchanges(6);
+    QCOMPARE(int(m_port->requests.at(1).at(0)), 5);
+    // 25 announced numbers go out 10, 10 and 5, with no further announcement.
+    QCOMPARE(m_port->requests.at(2).left(2), bytes({ 6, 44 }));
+    QCOMPARE(m_port->requests.at(3).left(2), bytes({ 6, 44 }));
+    QCOMPARE(m_port->requests.at(4).left(2), bytes({ 6, 24 }));
+    QCOMPARE(int(m_port->requests.at(5).at(0)), 1);
+    QCOMPARE(m_driver->taskCounter(SpiDriver::TaskReadEvents), quint8(0));
 }
 
 void TstSpiDriver::singleSlotTasksKeepLastRequest()

@@ -124,6 +124,8 @@ QString ControlServer::execute(const QString &line)
         m_core->stopStation(CoreSimulator::ReasonRemoteStop);
         return okLine();
     }
+    if (command == QLatin1String("trip") && words.size() == 1)
+        return m_core->tripMotorOverload() ? okLine() : errorLine(QStringLiteral("the motor is not running"));
     if (command == QLatin1String("fault"))
         return fault(words);
     if (command == QLatin1String("image"))

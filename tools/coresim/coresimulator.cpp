@@ -96,6 +96,9 @@ constexpr quint16 eventLogClear = 25073;
 constexpr quint16 eventServiceLogClear = 25074;
 constexpr quint16 eventSoftwareImage = 25005;
 constexpr quint16 eventAlarmLogRecord = 25354;
+constexpr quint8 classProtection = 3;
+constexpr quint16 eventOverloadTrip = 25018;
+constexpr quint16 OverloadSetPoint = 125;
 
 // Write type of the clock set by network time: no set-point change.
 constexpr quint8 eventTypeTimeSync = 2;
@@ -506,6 +509,19 @@ void CoreSimulator::startStation(Reason reason)
     m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
     setFloat(LastStartReason, reason);
     recordEvent({ classStart, quint16(reason), 0, 0 });
+}
+
+bool CoreSimulator::tripMotorOverload()
+{
+    if (state() != Running)
+        return false;
+    const quint32 load = m_parameters.word(MotorLoad);
+    const quint32 setPoint = m_parameters.word(OverloadSetPoint);
+    qInfo("Motor overload trip: load %.1f %%, set-point %.1f %%",
+          double(unTypeData::fromWord(load).toFloat()), double(unTypeData::fromWord(setPoint).toFloat()));
+    recordEvent({ classProtection, eventOverloadTrip, load, setPoint });
+    stopStation(ReasonMotorOverload);
+    return true;
 }
 
 void CoreSimulator::stopStation(Reason reason)

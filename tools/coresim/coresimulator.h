@@ -49,6 +49,7 @@ public:
     {
         ReasonOperator = 1,
         ReasonRemoteStart = 3,
+        ReasonMotorOverload = 4,
         ReasonRemoteStop = 28
     };
 
@@ -98,6 +99,10 @@ public:
     bool loadImage(const QByteArray &image, bool high, QString *error);
     void startStation(Reason reason);
     void stopStation(Reason reason);
+    // The motor overload protection trips: the trip is recorded with the
+    // motor load and the trip set-point, and the station stops. False when
+    // the motor is not running.
+    bool tripMotorOverload();
 
     quint64 writesApplied() const { return m_writesApplied; }
     quint64 scadaBlocks() const { return m_scadaBlocks; }

@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
         "  physic ID CODE               store and report the physical quantity code\n"
         "  event CLASS ID VALUE1 VALUE2 record an event; OK NUMBER\n"
         "  start | stop                 start or stop the station as a remote command\n"
+        "  trip                         trip the motor overload protection of a running motor\n"
         "  fault silence on|off         answer no request at all\n"
         "  fault crc|status|cmd N       the next N replies carry a bad CRC, status 1 or a\n"
         "                               wrong command code, one fault a reply, taking turns;\n"
