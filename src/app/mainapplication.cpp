@@ -1,18 +1,23 @@
 #include "mainapplication.h"
 
 #include "buildinfo.h"
+#include "commandserver.h"
 #include "common.h"
 #include "database.h"
 #include "log_event.h"
+#include "NtpClient.h"
 #include "parameters.h"
 #include "parameterscheck.h"
 #include "parametershandler.h"
 #include "platformconfig.h"
+#include "server.h"
 #include "spidriver.h"
 #include "spithread.h"
 #include "unixsignalnotifier.h"
+#include "update.h"
 
 #include <csignal>
+#include <limits>
 #include <QDate>
 #include <QDebug>
 #include <QDir>
@@ -108,6 +113,7 @@ void MainApplication::init()
     initParameters();
     initLogEvent();
     initSpi();
+    initNtp();
     installEventFilter(this);
 }
 
@@ -121,6 +127,7 @@ void MainApplication::initParameters()
     m_parameters = new Parameters(this);
     Common::setParameters(m_parameters);
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
+    connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::initServer);
     connect(m_parameters->handler(), &ParametersHandler::signalLanguageChanged, this,
             &MainApplication::translateApplication);
 }
@@ -137,6 +144,30 @@ void MainApplication::initLogEvent()
             &LogEvent::syncAllEvent);
 }
 
+// A new image in the controller: the update object reads it block by block
+// through the side-effect handler's relays to the link.
+void MainApplication::cmdUpdate()
+{
+    if (m_update)
+        return;
+    ParametersHandler *handler = m_parameters->handler();
+    m_update = new Update(m_parameters, SystemCommand(), m_applicationDir, this);
+    connect(m_update, &Update::signalRead, handler,
+            qOverload<quint32, quint16>(&ParametersHandler::signalSoftwareRead));
+    connect(handler, qOverload<quint32, quint16, quint8 *>(&ParametersHandler::signalSoftwareRead), m_update,
+            &Update::slotRead);
+}
+
+// The controller ends a running update by resetting 763; once the image is
+// written (and the main window hidden) the update runs to its end.
+void MainApplication::endUpdate()
+{
+    if (!m_update || m_update->isHandedOver())
+        return;
+    m_update->deleteLater();
+    m_update = nullptr;
+}
+
 // The link driver lives in a thread of its own; its start begins the first
 // full synchronisation of the store and of the event cache.
 void MainApplication::initSpi()
@@ -149,6 +180,11 @@ void MainApplication::initSpi()
     connect(m_spiDriver, &SpiDriver::signalStart, m_logEvent, &LogEvent::syncAllEvent);
     connect(m_spiDriver, &SpiDriver::signalNewEvent, m_logEvent, &LogEvent::slotNewEvent);
     connect(m_logEvent, &LogEvent::signalEventRead, m_spiDriver, &SpiDriver::slotEventRead);
+    ParametersHandler *handler = m_parameters->handler();
+    connect(m_spiDriver, &SpiDriver::signalSoftwareRead, handler,
+            qOverload<quint32, quint16, quint8 *>(&ParametersHandler::signalSoftwareRead));
+    connect(handler, qOverload<quint32, quint16>(&ParametersHandler::signalSoftwareRead), m_spiDriver,
+            &SpiDriver::slotSoftwareRead);
 
     m_spiThread->start(QThread::LowPriority);
 }
@@ -166,6 +202,60 @@ void MainApplication::quitSpi()
     m_spiThread->deleteLater();
     m_spiThread = nullptr;
     m_spiDriver = nullptr;
+}
+
+// Requests go out while parameter 1353 allows; each reply that answers the
+// request corrects the controller's clock by the measured offset.
+void MainApplication::initNtp()
+{
+    m_ntpClient = new NtpClient(this);
+    m_ntpClient->setClock([this] { return currentDateTimeUtc(); });
+    connect(m_ntpClient, &NtpClient::replyReceived, this, &MainApplication::replyReceivedNtp);
+    m_ntpTimer.setSingleShot(true);
+    connect(&m_ntpTimer, &QTimer::timeout, this, &MainApplication::sendRequestNtp);
+    connect(m_parameters->handler(), &ParametersHandler::signalNtpSettingsChanged, this,
+            &MainApplication::setSyncTimerNtp);
+    connect(m_parameters->handler(), &ParametersHandler::signalUpdateRequested, this,
+            &MainApplication::cmdUpdate);
+    connect(m_parameters->handler(), &ParametersHandler::signalUpdateEnded, this,
+            &MainApplication::endUpdate);
+}
+
+QDateTime MainApplication::currentDateTime() const
+{
+    return QDateTime::fromSecsSinceEpoch(m_parameters ? m_parameters->getU32(562) : 0, Qt::UTC);
+}
+
+QDateTime MainApplication::currentDateTimeUtc() const
+{
+    return currentDateTime().addSecs(-(m_parameters ? m_parameters->getInteger(1367) : 0));
+}
+
+void MainApplication::setSyncTimerNtp()
+{
+    m_ntpTimer.start(2000);
+}
+
+void MainApplication::sendRequestNtp()
+{
+    if (m_parameters->get(1353) == 0.0f || !m_parameters->getValidity(1354))
+        return;
+    const QString text = QStringLiteral("%1.%2.%3.%4")
+                             .arg(double(m_parameters->get(1355)), 0, 'g', 6)
+                             .arg(double(m_parameters->get(1356)), 0, 'g', 6)
+                             .arg(double(m_parameters->get(1357)), 0, 'g', 6)
+                             .arg(double(m_parameters->get(1358)), 0, 'g', 6);
+    if (!m_ntpClient->sendRequest(QHostAddress(text), PlatformConfig::instance().ntpPort()))
+        qCritical("NTP client: send request error!");
+    const float intervalMs = m_parameters->get(1354) * 1000.0f;
+    m_ntpTimer.start(int(qBound(0.0f, intervalMs, float(std::numeric_limits<int>::max() / 2))));
+}
+
+void MainApplication::replyReceivedNtp(const QHostAddress &, quint16, const NtpReply &reply)
+{
+    const QDateTime time = currentDateTime().addMSecs(reply.localClockOffset());
+    m_parameters->set(562, quint32(time.toSecsSinceEpoch()), 2);
+    qWarning() << "NTP client: sync time -" << time;
 }
 
 float MainApplication::getValue(quint16 id) const
@@ -272,6 +362,17 @@ void MainApplication::showMainWindow()
         initParametersCheck();
 }
 
+// The service and command listeners open once, after the first
+// synchronisation, so that clients only ever see a synchronised store.
+void MainApplication::initServer()
+{
+    if (m_tcpServer)
+        return;
+    m_tcpServer = new TcpServer(m_parameters, m_spiDriver, this);
+    m_commandServer = new CommandServer(m_parameters, this);
+    m_commandServer->start();
+}
+
 void MainApplication::initParametersCheck()
 {
     m_parametersCheck = new ParametersCheck(m_parameters, this);
@@ -285,6 +386,11 @@ void MainApplication::slotConnectCore(bool connected)
 void MainApplication::quitApplication()
 {
     quitSpi();
+    // The listeners end their connection threads and wait for them.
+    delete m_tcpServer;
+    m_tcpServer = nullptr;
+    delete m_commandServer;
+    m_commandServer = nullptr;
     delete m_parametersCheck;
     m_parametersCheck = nullptr;
     qWarning("*** Quit application! ***");

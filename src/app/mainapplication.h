@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateTime>
+#include <QHostAddress>
+#include <QTimer>
 
 class LogEvent;
+class NtpClient;
+class NtpReply;
+class CommandServer;
+class TcpServer;
+class Update;
 class Parameters;
 class ParametersCheck;
 class SpiDriver;
@@ -52,6 +60,15 @@ public:
     unsigned checkVsd(enVsdType type) const;
     bool isRevozarGroupCompany() const;
 
+    // The station's clock: parameter 562 is its local wall-clock time
+    // counted as if it were UTC; 1367 is the zone offset in seconds.
+    QDateTime currentDateTime() const;
+    QDateTime currentDateTimeUtc() const;
+    NtpClient *ntpClient() const { return m_ntpClient; }
+    Update *update() const { return m_update; }
+    TcpServer *tcpServer() const { return m_tcpServer; }
+    bool isNtpTimerActive() const { return m_ntpTimer.isActive(); }
+
     void translateApplication();
     int language() const { return m_language; }
 
@@ -70,7 +87,13 @@ public:
 public slots:
     void quitApplication();
     void showMainWindow();
+    void initServer();
     void slotConnectCore(bool connected);
+    void setSyncTimerNtp();
+    void sendRequestNtp();
+    void replyReceivedNtp(const QHostAddress &address, quint16 port, const NtpReply &reply);
+    void cmdUpdate();
+    void endUpdate();
 
 signals:
     void signalKeyRelease();
@@ -90,6 +113,7 @@ private:
     void initLogEvent();
     void initSpi();
     void initParametersCheck();
+    void initNtp();
     void quitSpi();
     bool handleStartStopKey(QEvent *event);
 
@@ -106,4 +130,9 @@ private:
     quint32 m_revision = 0;
     ParametersCheck *m_parametersCheck = nullptr;
     UnixSignalNotifier *m_signalNotifier = nullptr;
+    NtpClient *m_ntpClient = nullptr;
+    QTimer m_ntpTimer;
+    Update *m_update = nullptr;
+    TcpServer *m_tcpServer = nullptr;
+    CommandServer *m_commandServer = nullptr;
 };

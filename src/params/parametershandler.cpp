@@ -83,6 +83,12 @@ void ParametersHandler::actOn(quint16 id, float value)
     case 1729:
         emit signalShowWaitDialog(id, value != 0.0f);
         break;
+    case 763:
+        if (value == 1.0f)
+            emit signalUpdateRequested();
+        else if (value == 0.0f)
+            emit signalUpdateEnded();
+        break;
     case 765:
         if (value != 0.0f)
             emit signalShowErrorDialog(int(unTypeData::fromFloat(value).toInteger()));

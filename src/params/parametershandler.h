@@ -51,6 +51,9 @@ signals:
     void signalSetBacklight(bool on);
     void signalShowUpdateDialog();
     void signalSetHlKeyboard(bool on);
+    // The controller holds a new image (763 = 1), or ends the update (763 = 0).
+    void signalUpdateRequested();
+    void signalUpdateEnded();
 
 private:
     void actOn(quint16 id, float value);

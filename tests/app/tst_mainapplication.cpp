@@ -2,6 +2,7 @@
 #include "mainapplication.h"
 #include "parameters.h"
 #include "parameterscheck.h"
+#include "server.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -143,6 +144,8 @@ void TstMainApplication::syncEndWritesBuildIdentity()
     QCOMPARE(writes.count(), 4);
     ParametersCheck *check = app->parametersCheck();
     QVERIFY(check);
+    TcpServer *server = app->tcpServer();
+    QVERIFY(server);
     QCOMPARE(writes.at(3).at(0).value<quint16>(), ParametersCheck::paramConfirmed);
     QCOMPARE(writes.at(3).at(1).toUInt(), unTypeData::fromFloat(0.0f).toU32());
 
@@ -150,6 +153,7 @@ void TstMainApplication::syncEndWritesBuildIdentity()
     emit params()->signalSyncEnd();
     QCOMPARE(writes.count(), 7);
     QCOMPARE(app->parametersCheck(), check);
+    QCOMPARE(app->tcpServer(), server);
     for (int first : { 0, 4 }) {
         QCOMPARE(writes.at(first).at(0).value<quint16>(), MainApplication::paramBuildDate);
         QCOMPARE(writes.at(first).at(1).toUInt(), MainApplication::buildDateTime(__DATE__));
@@ -227,6 +231,7 @@ void TstMainApplication::quitStopsTheLinkFirst()
     app->quitApplication();
     QVERIFY(!app->spiDriver());
     QVERIFY(!app->parametersCheck());
+    QVERIFY(!app->tcpServer());
 }
 
 int main(int argc, char *argv[])

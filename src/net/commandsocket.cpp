@@ -1,0 +1,158 @@
+#include "commandsocket.h"
+
+#include "parameters.h"
+
+#include <cmath>
+#include <QStringList>
+#include <QTcpSocket>
+
+namespace {
+
+const char *const addedReply = "[I] added to queue\n";
+
+bool parseId(const QString &text, quint16 *id)
+{
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok, 10);
+    // Numbers are taken modulo 65536.
+    *id = quint16(quint64(number) & 0xFFFF);
+    return ok;
+}
+
+// Truncation toward zero into the range of an unsigned 32-bit word.
+quint32 toWord(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    if (double(value) >= 4294967296.0)
+        return 0xFFFFFFFF;
+    return quint32(double(value));
+}
+
+} // namespace
+
+CommandSocket::CommandSocket(qintptr descriptor, Parameters *parameters)
+    : m_descriptor(descriptor)
+    , m_parameters(parameters)
+{ }
+
+QByteArray CommandSocket::greeting()
+{
+    return QByteArrayLiteral("[I] Use close for close session.\n"
+                             "[I] Use set param_id param_value for send register over SPI.\n"
+                             "[I] Use setb param_id param_value for update register at bank.\n"
+                             "[I] Use get param_id for get reg value\n");
+}
+
+void CommandSocket::process()
+{
+    m_socket = new QTcpSocket(this);
+    if (!m_socket->setSocketDescriptor(m_descriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
+        qDebug() << "[E] CS[" << m_descriptor << "]:" << m_socket->errorString();
+        emit finished();
+        return;
+    }
+    connect(m_socket, &QTcpSocket::readyRead, this, &CommandSocket::slotReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &CommandSocket::disconnected);
+    connect(this, &CommandSocket::signalParamWrite, m_parameters,
+            qOverload<quint16, float, int>(&Parameters::set));
+    connect(this, &CommandSocket::signalParamUpdated, m_parameters, &Parameters::slotParamUpdated);
+    m_socket->write(greeting());
+    qDebug() << "[I] CS[" << m_descriptor << "]: Client connected";
+}
+
+void CommandSocket::quit()
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->close();
+    else
+        emit finished();
+}
+
+void CommandSocket::disconnected()
+{
+    qDebug() << "[I] CS[" << m_descriptor << "]: Client disconnected";
+    emit finished();
+}
+
+void CommandSocket::slotReadyRead()
+{
+    const QByteArray replies = receive(m_socket->readAll());
+    if (!replies.isEmpty())
+        m_socket->write(replies);
+    if (m_closing)
+        m_socket->close();
+}
+
+QByteArray CommandSocket::receive(const QByteArray &bytes)
+{
+    QByteArray replies;
+    if (m_closing)
+        return replies;
+    m_pending.append(bytes);
+    int end;
+    while (!m_closing && (end = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray line = m_pending.left(end);
+        m_pending.remove(0, end + 1);
+        if (m_discarding)
+            m_discarding = false;
+        else if (line.size() > maxLineLength)
+            replies += QByteArrayLiteral("[E] Line too long\n");
+        else
+            replies += execute(line);
+    }
+    if (m_closing) {
+        m_pending.clear();
+    } else if (m_pending.size() > maxLineLength) {
+        if (!m_discarding)
+            replies += QByteArrayLiteral("[E] Line too long\n");
+        m_discarding = true;
+        m_pending.clear();
+    }
+    return replies;
+}
+
+QByteArray CommandSocket::execute(const QByteArray &line)
+{
+    const int zero = line.indexOf('\0');
+    const QString text = QString::fromLatin1(zero < 0 ? line : line.left(zero));
+    QStringList pieces = text.split(QLatin1Char(' '));
+    for (QString &piece : pieces)
+        piece = piece.trimmed();
+    const QString command = pieces.takeFirst();
+
+    if (command.compare(QLatin1String("close"), Qt::CaseInsensitive) == 0) {
+        m_closing = true;
+        return QByteArrayLiteral("[I] Bye Bye\n");
+    }
+    if (command.compare(QLatin1String("get"), Qt::CaseInsensitive) == 0) {
+        if (pieces.size() != 1)
+            return QByteArrayLiteral("[E] Not enough params. Use get param_id\n");
+        quint16 id = 0;
+        if (!parseId(pieces.at(0), &id))
+            return QByteArrayLiteral("[E] Not recognized param_id. Use get param_id\n");
+        return QStringLiteral("El %1 is %2\n")
+            .arg(id)
+            .arg(double(m_parameters->get(id)), 0, 'g', 6)
+            .toLatin1();
+    }
+    const bool set = command.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0;
+    const bool setb = command.compare(QLatin1String("setb"), Qt::CaseInsensitive) == 0;
+    if (!set && !setb)
+        return {};
+    const QByteArray usage = set ? "Use set param_id param_value\n" : "Use setb param_id param_value\n";
+    if (pieces.size() != 2)
+        return "[E] Not enough params. " + usage;
+    quint16 id = 0;
+    if (!parseId(pieces.at(0), &id))
+        return "[E] Not recognized param_id. " + usage;
+    bool ok = false;
+    const float value = pieces.at(1).toFloat(&ok);
+    if (!ok)
+        return "[E] Not recognized param_value. " + usage;
+    if (set)
+        emit signalParamWrite(id, value, 3);
+    else
+        emit signalParamUpdated(id, toWord(value), ParamCmd::Value);
+    return addedReply;
+}

@@ -1,0 +1,249 @@
+#include "socketserver.h"
+
+#include "parameterdef.h"
+#include "parameters.h"
+#include "spidriver.h"
+
+#include <QDataStream>
+#include <QHostAddress>
+#include <QTcpSocket>
+
+namespace {
+
+constexpr int sizeFieldLength = 2;
+constexpr int commandLength = 2;
+
+QDataStream &prepared(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream.setByteOrder(QDataStream::BigEndian);
+    return stream;
+}
+
+quint32 floatWord(float value)
+{
+    return unTypeData::fromFloat(value).toU32();
+}
+
+} // namespace
+
+SocketServer::SocketServer(qintptr descriptor, Parameters *parameters, SpiDriver *link)
+    : m_descriptor(descriptor)
+    , m_parameters(parameters)
+    , m_link(link)
+{ }
+
+SocketServer::~SocketServer()
+{
+    qDebug() << "~SocketServer" << m_descriptor;
+}
+
+void SocketServer::process()
+{
+    m_socket = new QTcpSocket(this);
+    if (!m_socket->setSocketDescriptor(m_descriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
+        qWarning() << "Socket error:" << m_descriptor << m_socket->errorString();
+        deleteLater();
+        return;
+    }
+    qDebug() << "Socket:" << m_socket->peerName() << m_socket->peerAddress().toString();
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &SocketServer::slotError);
+
+    if (m_link) {
+        connect(m_link, &SpiDriver::signalParamUpdated, this, &SocketServer::slotParamUpdated);
+        connect(m_link, &SpiDriver::signalNewEvent, this, &SocketServer::slotNewEvent);
+        connect(m_link, &SpiDriver::signalLogRead, this, &SocketServer::slotLogRead);
+        connect(m_link, &SpiDriver::signalSpiResiveLogCompress, this,
+                &SocketServer::slotSocketServerResiveLogCompress);
+        connect(m_link, &SpiDriver::signalConnectCore, this, &SocketServer::slotConnectCore);
+        connect(this, &SocketServer::signalLogRead, m_link, &SpiDriver::slotLogRead);
+        connect(this, &SocketServer::signalSocketServerRequestLogCompress, m_link,
+                &SpiDriver::slotSpiRequestLogCompress);
+        connect(this, &SocketServer::signalEventRead, m_link, &SpiDriver::slotEventRead);
+        connect(this, &SocketServer::signalParamWrite, m_link, &SpiDriver::slotParamWrite);
+    }
+    serve(m_socket);
+}
+
+void SocketServer::serve(QIODevice *device)
+{
+    m_device = device;
+    connect(device, &QIODevice::readyRead, this, &SocketServer::slotReceivePacket);
+    // Bytes that arrived before the connection was made are not announced
+    // again.
+    slotReceivePacket();
+}
+
+void SocketServer::slotReceivePacket()
+{
+    while (m_device && m_device->isReadable()) {
+        if (m_blockSize == 0) {
+            if (m_device->bytesAvailable() < sizeFieldLength)
+                return;
+            QDataStream in(m_device->read(sizeFieldLength));
+            prepared(in) >> m_blockSize;
+            if (m_blockSize < commandLength) {
+                qWarning() << "Socket:" << m_descriptor << "block size" << m_blockSize
+                           << "holds no command, closing";
+                m_blockSize = 0;
+                m_device->close();
+                return;
+            }
+        }
+        if (m_device->bytesAvailable() < m_blockSize)
+            return;
+        const QByteArray block = m_device->read(m_blockSize);
+        m_blockSize = 0;
+        // Everything a command reads is bounded by its own block, so the next
+        // packet starts right after it whatever the command was.
+        QDataStream in(block);
+        quint16 command = 0;
+        prepared(in) >> command;
+        handlePacket(command, block.mid(commandLength));
+    }
+}
+
+void SocketServer::handlePacket(quint16 command, const QByteArray &payload)
+{
+    QDataStream in(payload);
+    prepared(in);
+    switch (command) {
+    case CmdReadValues:
+    case CmdReadMin:
+    case CmdReadMax:
+    case CmdReadPhysic:
+        for (int n = payload.size() / 2; n > 0; --n) {
+            quint16 id = 0;
+            in >> id;
+            if (command == CmdReadValues)
+                slotParamRead(id);
+            else if (command == CmdReadMin)
+                slotMinRead(id);
+            else if (command == CmdReadMax)
+                slotMaxRead(id);
+            else
+                slotPhysicRead(id);
+        }
+        break;
+    case CmdReadEvents:
+        for (int n = payload.size() / 4; n > 0; --n) {
+            quint32 number = 0;
+            in >> number;
+            emit signalEventRead(number);
+        }
+        break;
+    case CmdWriteParam: {
+        quint16 id = 0;
+        quint32 value = 0;
+        quint32 eventType = 0;
+        in >> id >> value >> eventType;
+        if (in.status() == QDataStream::Ok)
+            emit signalParamWrite(id, value, int(eventType));
+        else
+            qWarning() << "Socket:" << m_descriptor << "parameter write too short, skipped";
+        break;
+    }
+    case CmdReadLog:
+    case CmdReadLogCompress: {
+        QByteArray descriptor;
+        in >> descriptor;
+        if (in.status() != QDataStream::Ok)
+            qWarning() << "Socket:" << m_descriptor << "log request beyond its block, skipped";
+        else if (command == CmdReadLog)
+            emit signalLogRead(descriptor);
+        else
+            emit signalSocketServerRequestLogCompress(descriptor);
+        break;
+    }
+    default:
+        // The client's link status and the codes the panel only sends are
+        // skipped with their payload.
+        break;
+    }
+}
+
+void SocketServer::slotParamRead(quint16 id)
+{
+    slotParamUpdated(id, m_parameters->getU32(id), ParamCmd::Value);
+}
+
+void SocketServer::slotMinRead(quint16 id)
+{
+    slotParamUpdated(id, floatWord(m_parameters->getMin(id)), ParamCmd::Min);
+}
+
+void SocketServer::slotMaxRead(quint16 id)
+{
+    slotParamUpdated(id, floatWord(m_parameters->getMax(id)), ParamCmd::Max);
+}
+
+void SocketServer::slotPhysicRead(quint16 id)
+{
+    slotParamUpdated(id, floatWord(float(m_parameters->getPhysic(id))), ParamCmd::Physic);
+}
+
+void SocketServer::slotParamUpdated(quint16 id, quint32 value, quint8 cmd)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    prepared(out) << id << value << cmd;
+    sendPacket(CmdParamValue, payload);
+}
+
+void SocketServer::slotNewEvent(QByteArray event)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    prepared(out) << event;
+    sendPacket(CmdEventRecord, payload);
+}
+
+void SocketServer::slotLogRead(QByteArray headerPkt, QByteArray log)
+{
+    sendLogBlock(CmdReadLog, headerPkt, log);
+}
+
+void SocketServer::slotSocketServerResiveLogCompress(QByteArray headerPkt, QByteArray log)
+{
+    sendLogBlock(CmdReadLogCompress, headerPkt, log);
+}
+
+void SocketServer::slotConnectCore(bool isConnect)
+{
+    slotClientServer(0, isConnect ? 1 : 0);
+}
+
+void SocketServer::slotClientServer(quint8 code, quint32 value)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    prepared(out) << code << value;
+    sendPacket(CmdLinkStatus, payload);
+}
+
+void SocketServer::slotError(QAbstractSocket::SocketError error)
+{
+    qWarning() << "Socket error:" << m_socket->peerAddress().toString() << error;
+}
+
+void SocketServer::sendLogBlock(quint16 command, const QByteArray &headerPkt, const QByteArray &log)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    prepared(out) << headerPkt << log;
+    sendPacket(command, payload);
+}
+
+void SocketServer::sendPacket(quint16 command, const QByteArray &payload)
+{
+    if (!m_device || !m_device->isWritable())
+        return;
+    QByteArray packet;
+    QDataStream out(&packet, QIODevice::WriteOnly);
+    prepared(out) << quint16(0) << command;
+    out.writeRawData(payload.constData(), payload.size());
+    out.device()->seek(0);
+    out << quint16(packet.size() - sizeFieldLength);
+    m_device->write(packet);
+}
