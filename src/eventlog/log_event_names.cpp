@@ -1,16 +1,9 @@
+#include "codetext.h"
 #include "log_event.h"
 
-#include <algorithm>
-#include <iterator>
 #include <QObject>
 
 namespace {
-
-struct LogName
-{
-    int id;
-    const char *text;
-};
 
 // The event log's own names of the settings a set-point change can name,
 // sorted by number. Each text reads on its own: a protection or running mode
@@ -18,7 +11,7 @@ struct LogName
 // the group's name, a blank and the setting's name. Settings spread over
 // several numbers (address bytes, the two words of a text) repeat the name.
 // clang-format off
-const LogName logNames[] = {
+constexpr CodeText logNames[] = {
     // Station controller: operation, cable, transformer and pump
     {15, QT_TRANSLATE_NOOP("QObject", "Реж.раб.")},
     {28, QT_TRANSLATE_NOOP("QObject", "Период записи в работе")},
@@ -1291,14 +1284,12 @@ const LogName logNames[] = {
 };
 // clang-format on
 
+static_assert(sortedByCode(logNames), "log names must be sorted by number");
+
 } // namespace
 
 QString LogEvent::getTextFromId(int id)
 {
-    const auto end = std::end(logNames);
-    const auto it = std::lower_bound(std::begin(logNames), end, id,
-                                     [](const LogName &name, int key) { return name.id < key; });
-    if (it == end || it->id != id)
-        return QString::number(id);
-    return QObject::tr(it->text);
+    const CodeText *name = findCode(logNames, id);
+    return name ? QObject::tr(name->text) : QString::number(id);
 }

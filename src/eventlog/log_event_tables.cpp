@@ -2,6 +2,7 @@
 // that format trip values, the single service events and the set-point
 // changes shown in words.
 
+#include "codetext.h"
 #include "common.h"
 #include "log_event.h"
 
@@ -111,7 +112,7 @@ const struct { unsigned short id; quint16 param; } tripParameters[] = {
     {25132, 943}, {25225, 1177}, {25257, 200}, {25266, 1567}, {25338, 2063}, {25342, 2083},
 };
 
-const IdText serviceTexts[] = {
+constexpr CodeText serviceTexts[] = {
     {25002, QT_TRANSLATE_NOOP("QObject", "Включение питания")},
     {25003, QT_TRANSLATE_NOOP("QObject", "Отключение питания")},
     {25004, QT_TRANSLATE_NOOP("QObject", "Перезагрузка ПО")},
@@ -238,6 +239,8 @@ const struct { unsigned short id; const char *text; const char *tag; } sensorFai
 };
 // clang-format on
 
+static_assert(sortedByCode(serviceTexts), "service texts must be sorted by identifier");
+
 using EnumText = QString (*)(quint16);
 
 QString unitTemperature(quint16 code)
@@ -338,7 +341,8 @@ quint16 LogEvent::getIdParamWithUnit(unsigned short id)
 
 const char *LogEvent::serviceText(unsigned short id)
 {
-    return lookup(serviceTexts, id);
+    const CodeText *row = findCode(serviceTexts, id);
+    return row ? row->text : nullptr;
 }
 
 const char *LogEvent::sensorFailureText(unsigned short id)

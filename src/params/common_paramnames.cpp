@@ -1,23 +1,16 @@
+#include "codetext.h"
 #include "common.h"
 
-#include <algorithm>
-#include <iterator>
 #include <QObject>
 
 namespace {
-
-struct ParamName
-{
-    int id;
-    const char *text;
-};
 
 // Names of the controller parameters, sorted by number. A parameter whose
 // value spans several numbers (address bytes, the two words of a text or of a
 // long number) carries the same name on each of them. Numbers that are not
 // listed have no name.
 // clang-format off
-const ParamName paramNames[] = {
+constexpr CodeText paramNames[] = {
     // Station controller, 1..2166
     {1, QT_TRANSLATE_NOOP("QObject", "Обороты двиг.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Ток фазы A")},
@@ -2453,18 +2446,12 @@ const ParamName paramNames[] = {
 };
 // clang-format on
 
-bool idLess(const ParamName &entry, int id)
-{
-    return entry.id < id;
-}
+static_assert(sortedByCode(paramNames), "parameter names must be sorted by number");
 
 } // namespace
 
 QString Common::getTextFromId(int id)
 {
-    const ParamName *end = std::end(paramNames);
-    const ParamName *it = std::lower_bound(std::begin(paramNames), end, id, idLess);
-    if (it == end || it->id != id)
-        return QString::number(id);
-    return QObject::tr(it->text);
+    const CodeText *name = findCode(paramNames, id);
+    return name ? QObject::tr(name->text) : QString::number(id);
 }

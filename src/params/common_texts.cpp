@@ -1,3 +1,4 @@
+#include "codetext.h"
 #include "common.h"
 #include "parameters.h"
 
@@ -55,27 +56,6 @@ QString orText(const char *text, const char *other)
 }
 
 // Sparse tables sorted by code.
-struct CodeText
-{
-    int code;
-    const char *text;
-};
-
-template<std::size_t N> constexpr bool sortedByCode(const CodeText (&table)[N])
-{
-    for (std::size_t i = 1; i < N; ++i)
-        if (table[i - 1].code >= table[i].code)
-            return false;
-    return true;
-}
-
-template<std::size_t N> const CodeText *findCode(const CodeText (&table)[N], int code)
-{
-    const CodeText *end = table + N;
-    const CodeText *it
-        = std::lower_bound(table, end, code, [](const CodeText &row, int key) { return row.code < key; });
-    return it != end && it->code == code ? it : nullptr;
-}
 
 template<typename Code> PairList listOf(QString (*text)(Code), std::initializer_list<Code> codes)
 {
