@@ -3,23 +3,17 @@
 // the console's lines, and no partial line may grow beyond the limit.
 
 #include "commandsocket.h"
+#include "fuzzapplication.h"
 #include "parameters.h"
 
 #include <cstdlib>
-#include <QCoreApplication>
 #include <QList>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_commandline";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
+    ensureFuzzApplication();
     // No database: every number reads as unknown, which is a read too.
-    static Parameters *parameters = [] {
-        qSetMessagePattern(QStringLiteral("%{if-fatal}%{message}%{endif}"));
-        return new Parameters;
-    }();
+    static Parameters *parameters = new Parameters;
     if (size == 0)
         return 0;
 

@@ -1,16 +1,12 @@
 // Feeds arbitrary bytes to the event cache and the event decoder as records
 // from the controller: any length, any class, identifier and values.
 
+#include "fuzzapplication.h"
 #include "log_event.h"
-
-#include <QCoreApplication>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_eventrecord";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
+    ensureFuzzApplication();
     static LogEvent log(nullptr);
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));

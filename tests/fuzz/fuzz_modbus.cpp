@@ -6,6 +6,7 @@
 // input byte picks the register map's protocol type (top bit: type 4) and
 // the size of the writes the stream is cut into (low bits, 0: one write).
 
+#include "fuzzapplication.h"
 #include "mb.h"
 #include "mbtcp.h"
 #include "scadaserver.h"
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
@@ -70,14 +70,10 @@ void checkAnswers(const QByteArray &answers)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_modbus";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
+    ensureFuzzApplication();
     static TestRegisterBank bank;
     static ScadaServer server;
     static const bool started = [] {
-        qSetMessagePattern(QStringLiteral("%{if-fatal}%{message}%{endif}"));
         bank.record = false;
         vMBSetRegisterBank(&bank);
         return eMBTCPInit(0) == MB_ENOERR && eMBEnable() == MB_ENOERR;

@@ -2,24 +2,16 @@
 // memory, to the software update: selector, image header and image blocks
 // in the order the update asks for them.
 
+#include "fuzzapplication.h"
 #include "NtpReply.h"
 #include "parameters.h"
 #include "update.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_ntpupdate";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool quiet = [] {
-        qSetMessagePattern(QStringLiteral("%{if-fatal}%{message}%{endif}"));
-        return true;
-    }();
-    Q_UNUSED(quiet);
+    ensureFuzzApplication();
     static Parameters parameters;
     static QTemporaryDir dir;
 

@@ -3,12 +3,12 @@
 // the connection must read only within what arrived and answer nothing but
 // whole packets.
 
+#include "fuzzapplication.h"
 #include "parameters.h"
 #include "socketserver.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
@@ -55,15 +55,9 @@ void checkAnswers(const QByteArray &answers)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_servicepacket";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
+    ensureFuzzApplication();
     // No database: every number reads as unknown, which is a read too.
-    static Parameters *parameters = [] {
-        qSetMessagePattern(QStringLiteral("%{if-fatal}%{message}%{endif}"));
-        return new Parameters;
-    }();
+    static Parameters *parameters = new Parameters;
     if (size == 0)
         return 0;
 

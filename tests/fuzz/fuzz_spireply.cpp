@@ -5,10 +5,10 @@
 // its top bit set the rest is taken as an unstuffed reply, given a valid
 // CRC and stuffed, so that the fuzzer reaches the dispatch of reply data.
 
+#include "fuzzapplication.h"
 #include "spidriver.h"
 
 #include <cstring>
-#include <QCoreApplication>
 
 namespace {
 
@@ -79,15 +79,7 @@ void request(SpiDriver &driver, quint8 selector)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_spireply";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool quiet = [] {
-        qSetMessagePattern(QStringLiteral("%{if-fatal}%{message}%{endif}"));
-        return true;
-    }();
-    Q_UNUSED(quiet);
+    ensureFuzzApplication();
     if (size == 0)
         return 0;
 
