@@ -10,6 +10,7 @@
 #include "parameterscheck.h"
 #include "parametershandler.h"
 #include "platformconfig.h"
+#include "scadamaps.h"
 #include "server.h"
 #include "spidriver.h"
 #include "spithread.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QSettings>
+#include <QThread>
 #include <QTranslator>
 
 MainApplication::MainApplication(int &argc, char **argv)
@@ -130,6 +132,8 @@ void MainApplication::initParameters()
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::initServer);
     connect(m_parameters->handler(), &ParametersHandler::signalLanguageChanged, this,
             &MainApplication::translateApplication);
+    connect(m_parameters->handler(), &ParametersHandler::signalScadaProtocolChanged, this,
+            &MainApplication::initScada);
 }
 
 bool MainApplication::isSpiDebug(const QStringList &arguments)
@@ -197,11 +201,61 @@ void MainApplication::quitSpi()
     if (!m_spiThread)
         return;
     m_spiThread->exit(0);
-    while (!m_spiThread->wait(10))
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    waitServingCalls(m_spiThread);
     m_spiThread->deleteLater();
     m_spiThread = nullptr;
     m_spiDriver = nullptr;
+}
+
+void MainApplication::waitServingCalls(QThread *thread)
+{
+    while (!thread->wait(10))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+// One SCADA thread serves for the lifetime; a change of protocol replaces
+// the map in it. The calls into the map are queued, so they run in the
+// SCADA thread in the order they were made: the old map closes its port
+// and goes before the new one opens it.
+void MainApplication::initScada()
+{
+    if (m_scadaThread && m_scada) {
+        QMetaObject::invokeMethod(m_scada, "setProcessEnabled", Qt::QueuedConnection, Q_ARG(bool, false));
+        m_scada->deleteLater();
+        m_scada = nullptr;
+    }
+    if (!m_scadaThread)
+        m_scadaThread = new QThread;
+
+    const int protocol = int(m_parameters->getInteger(578));
+    Scada *map = createScadaMap(protocol, m_parameters, m_spiDriver);
+    if (!map) {
+        qInfo() << "Scada: protocol" << protocol << "- no SCADA service";
+        return;
+    }
+    qInfo().noquote()
+        << QStringLiteral("Scada: protocol %1 (%2)").arg(protocol).arg(Common::getTextScadaType(protocol));
+    m_scada = map;
+    map->moveToThread(m_scadaThread);
+    connect(m_scadaThread, &QThread::finished, map, &QObject::deleteLater);
+    if (m_scadaThread->isRunning()) {
+        QMetaObject::invokeMethod(map, "process", Qt::QueuedConnection);
+    } else {
+        connect(m_scadaThread, &QThread::started, map, &Scada::process);
+        m_scadaThread->start(QThread::LowPriority);
+    }
+}
+
+void MainApplication::quitScada()
+{
+    if (!m_scadaThread)
+        return;
+    if (m_scada)
+        QMetaObject::invokeMethod(m_scada, "setProcessEnabled", Qt::QueuedConnection, Q_ARG(bool, false));
+    m_scadaThread->exit(0);
+    waitServingCalls(m_scadaThread);
+    delete m_scadaThread;
+    m_scadaThread = nullptr;
 }
 
 // Requests go out while parameter 1353 allows; each reply that answers the
@@ -385,6 +439,7 @@ void MainApplication::slotConnectCore(bool connected)
 
 void MainApplication::quitApplication()
 {
+    quitScada();
     quitSpi();
     // The listeners end their connection threads and wait for them.
     delete m_tcpServer;

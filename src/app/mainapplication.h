@@ -1,8 +1,11 @@
 #pragma once
 
+#include "scada.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTimer>
 
 class LogEvent;
@@ -54,6 +57,8 @@ public:
     ParametersCheck *parametersCheck() const { return m_parametersCheck; }
     LogEvent *logEvent() const { return m_logEvent; }
     SpiDriver *spiDriver() const { return m_spiDriver; }
+    // The SCADA map in service; null when SCADA is off.
+    Scada *scada() const { return m_scada; }
 
     float getValue(quint16 id) const;
     unsigned getTypeDhs() const;
@@ -88,6 +93,7 @@ public slots:
     void quitApplication();
     void showMainWindow();
     void initServer();
+    void initScada();
     void slotConnectCore(bool connected);
     void setSyncTimerNtp();
     void sendRequestNtp();
@@ -115,11 +121,17 @@ private:
     void initParametersCheck();
     void initNtp();
     void quitSpi();
+    void quitScada();
+    // Waits for a thread to finish while serving the calls it may be
+    // blocked on (the link hands values over by blocking queued calls).
+    static void waitServingCalls(QThread *thread);
     bool handleStartStopKey(QEvent *event);
 
     QString m_resourcesPath;
     QString m_applicationDir;
     QString m_externalPath;
+    QThread *m_scadaThread = nullptr;
+    QPointer<Scada> m_scada;
     SpiThread *m_spiThread = nullptr;
     SpiDriver *m_spiDriver = nullptr;
     bool m_coreConnected = true;

@@ -26,6 +26,12 @@ void vMBSetRegisterBank(MBRegisterBank *bank)
     registerBank = bank;
 }
 
+void vMBUnsetRegisterBank(MBRegisterBank *bank)
+{
+    if (registerBank == bank)
+        registerBank = nullptr;
+}
+
 eMBErrorCode eMBRegInputCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 usNRegs)
 {
     MBRegisterBank *target = bank();

@@ -36,6 +36,8 @@ public:
 // Registers the bank the callbacks call (nullptr: none; every access then
 // fails with MB_EIO, answered as slave device failure).
 void vMBSetRegisterBank(MBRegisterBank *bank);
+// Unregisters bank if it is the one registered (a bank going away).
+void vMBUnsetRegisterBank(MBRegisterBank *bank);
 
 // The callbacks of the function handlers.
 eMBErrorCode eMBRegInputCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 usNRegs);

@@ -15,6 +15,9 @@ class StoreFixture
 public:
     StoreFixture()
     {
+        // Reports of the clock or the network address make the store run
+        // system commands: never on the machine that runs the tests.
+        qputenv("ZCU_SYSTEM_COMMANDS", "log");
         Database::initialization(m_dir.path());
         params = std::make_unique<Parameters>();
     }

@@ -106,6 +106,8 @@ QString ControlServer::execute(const QString &line)
         return dump();
     if (command == QLatin1String("stats"))
         return stats();
+    if (command == QLatin1String("lastwrite") && words.size() == 1)
+        return lastWrite();
 
     qInfo("Control: %s", qUtf8Printable(line));
     if (command == QLatin1String("set") || command == QLatin1String("setu"))
@@ -130,6 +132,10 @@ QString ControlServer::execute(const QString &line)
         return fault(words);
     if (command == QLatin1String("image"))
         return loadImage(words);
+    if (command == QLatin1String("archive"))
+        return saveArchive(words);
+    if (command == QLatin1String("scadasw"))
+        return saveScadaSoftware(words);
     if (command == QLatin1String("quit") && words.size() == 1)
         return okLine();
     return errorLine(QStringLiteral("unknown command %1").arg(command));
@@ -270,6 +276,12 @@ QString ControlServer::stats() const
                       .arg(m_core->scadaBlocks()));
 }
 
+QString ControlServer::lastWrite() const
+{
+    const CoreSimulator::AppliedWrite &write = m_core->lastWrite();
+    return okLine(QStringLiteral("%1 %2 %3").arg(write.id).arg(hex8(write.word)).arg(write.eventType));
+}
+
 QString ControlServer::loadImage(const QStringList &words)
 {
     const bool placed
@@ -284,4 +296,35 @@ QString ControlServer::loadImage(const QStringList &words)
     if (!m_core->loadImage(image, !placed || words.at(2) == QLatin1String("high"), &reason))
         return errorLine(reason);
     return okLine(QString::number(image.size()));
+}
+
+static bool saveFile(const QString &path, const QByteArray &data, QString *error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size())
+        return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+QString ControlServer::saveArchive(const QStringList &words) const
+{
+    if (words.size() != 2)
+        return errorLine(QStringLiteral("usage: archive PATH"));
+    const QByteArray &archive = m_core->archive().compressed();
+    QString error;
+    if (!saveFile(words.at(1), archive, &error))
+        return errorLine(error);
+    return okLine(QString::number(archive.size()));
+}
+
+QString ControlServer::saveScadaSoftware(const QStringList &words) const
+{
+    if (words.size() != 2)
+        return errorLine(QStringLiteral("usage: scadasw PATH"));
+    const QList<QByteArray> &blocks = m_core->scadaSoftware();
+    QString error;
+    if (!saveFile(words.at(1), blocks.join(), &error))
+        return errorLine(error);
+    return okLine(QString::number(blocks.size()));
 }

@@ -39,7 +39,10 @@ private:
     QString recordEvent(const QStringList &words);
     QString fault(const QStringList &words);
     QString stats() const;
+    QString lastWrite() const;
     QString loadImage(const QStringList &words);
+    QString saveArchive(const QStringList &words) const;
+    QString saveScadaSoftware(const QStringList &words) const;
     QString parameterLine(quint16 id) const;
 
     CoreSimulator *m_core;

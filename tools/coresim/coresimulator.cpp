@@ -254,7 +254,7 @@ CoreSimulator::Reply CoreSimulator::execute(quint8 code, const QByteArray &paylo
         reply.data = readLog(code, payload);
         break;
     case WriteScadaSw:
-        ++m_scadaBlocks;
+        m_scadaBlocks.append(payload);
         break;
     default:
         break;
@@ -323,6 +323,7 @@ void CoreSimulator::applyWrite(quint16 id, quint32 word, quint8 eventType)
     const bool setting = parameter->operation == 2 || parameter->operation == 3;
     setWord(id, word);
     ++m_writesApplied;
+    m_lastWrite = { id, word, eventType };
     if (isCommand(id)) {
         actOnCommand(id, previous, word);
         return;

@@ -104,8 +104,18 @@ public:
     // the motor is not running.
     bool tripMotorOverload();
 
+    struct AppliedWrite
+    {
+        quint16 id = 0;
+        quint32 word = 0;
+        quint8 eventType = 0;
+    };
     quint64 writesApplied() const { return m_writesApplied; }
-    quint64 scadaBlocks() const { return m_scadaBlocks; }
+    const AppliedWrite &lastWrite() const { return m_lastWrite; }
+    quint64 scadaBlocks() const { return m_scadaBlocks.size(); }
+    // The SCADA software blocks received, in order.
+    const QList<QByteArray> &scadaSoftware() const { return m_scadaBlocks; }
+    const LogArchive &archive() const { return m_archive; }
 
     // The station's wall-clock time: local time in seconds since 1970 as if
     // it were UTC.
@@ -143,5 +153,6 @@ private:
     float m_frequency = 0.0f;
     quint8 m_lastPending = 0;
     quint64 m_writesApplied = 0;
-    quint64 m_scadaBlocks = 0;
+    QList<QByteArray> m_scadaBlocks;
+    AppliedWrite m_lastWrite;
 };

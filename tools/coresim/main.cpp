@@ -59,8 +59,12 @@ int main(int argc, char *argv[])
         "  fault slow MS                hold every reply back MS ms (0: off)\n"
         "  fault clear                  end all faults\n"
         "  stats                        OK requests=R replies=S refused=F writes=W scadasw=B\n"
+        "  lastwrite                    OK ID WORD EVENTTYPE of the last parameter write\n"
         "  image PATH [high|low]        load a software update image (header at 0xD00000\n"
         "                               or 0x800100) and raise parameter 763\n"
+        "  archive PATH                 save the compressed log archive; OK SIZE\n"
+        "  scadasw PATH                 save the SCADA software blocks received, one after\n"
+        "                               the other as they came; OK BLOCKS"
         "  quit                         exit"));
     parser.addHelpOption();
     const QCommandLineOption socketOption(
