@@ -15997,5 +15997,151 @@ Command cancelled</translation>
         <source>Отказ датчика расхода</source>
         <translation>Flow sensor failure</translation>
     </message>
+    <message>
+        <source>Для перемещения используйте стрелки</source>
+        <translation>To move use arrows</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ч</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Э</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>М-е</source>
+        <translation>Fld</translation>
+    </message>
+    <message>
+        <source>куст</source>
+        <translation>pad</translation>
+    </message>
+    <message>
+        <source>скв</source>
+        <translation>well</translation>
+    </message>
+    <message>
+        <source>Введите пароль</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source> для запуска СУ</source>
+        <translation> to start the station</translation>
+    </message>
+    <message>
+        <source>ПУСК ЗАПРЕЩЕН</source>
+        <translation>START DENIED</translation>
+    </message>
+    <message>
+        <source>Необходимо подтвердить параметры в мастере настроек</source>
+        <translation>You must confirm settings in Setup Wizard</translation>
+    </message>
+    <message>
+        <source>Кнопка</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>заблокирована!</source>
+        <translation>is locked!</translation>
+    </message>
+    <message>
+        <source>ОТКЛОНЕНИЕ ОТ РАБОЧИХ ПАРАМЕТРОВ</source>
+        <translation>DEVIATION FROM OPERATING PARAMETERS</translation>
+    </message>
+    <message>
+        <source>Обновление ПО завершено!</source>
+        <translation>Software update completed!</translation>
+    </message>
+    <message>
+        <source>Внимание!
+</source>
+        <translation>Attention!
+</translation>
+    </message>
+    <message>
+        <source>Необходимо провести автоадаптацию</source>
+        <translation>Auto-adaptation must be performed</translation>
+    </message>
+    <message>
+        <source>Останов</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>В работе</source>
+        <translation>In work</translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation>Analog outputs</translation>
+    </message>
+    <message>
+        <source>Текущие параметры</source>
+        <translation>Current parameters</translation>
+    </message>
+    <message>
+        <source>Оборудование</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Релейные выходы</source>
+        <translation>Relay outputs</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Защиты</source>
+        <translation>Protections</translation>
+    </message>
+    <message>
+        <source>Технологические настройки</source>
+        <translation>Process settings</translation>
+    </message>
+    <message>
+        <source>Записная книжка</source>
+        <translation>Notebook</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Режимы</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>Защиты по аналоговым входам</source>
+        <translation>Analog input protections</translation>
+    </message>
+    <message>
+        <source>Защиты по цифровым входам</source>
+        <translation>Digital input protections</translation>
+    </message>
+    <message>
+        <source>Защиты по ТМС</source>
+        <translation>Downhole sensor protections</translation>
+    </message>
+    <message>
+        <source>Защиты по сети</source>
+        <translation>Supply protections</translation>
+    </message>
+    <message>
+        <source>Защиты двигателя</source>
+        <translation>Motor protections</translation>
+    </message>
+    <message>
+        <source>Защиты прочие</source>
+        <translation>Other protections</translation>
+    </message>
 </context>
 </TS>

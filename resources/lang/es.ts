@@ -15997,5 +15997,151 @@ Comando cancelado</translation>
         <source>Отказ датчика расхода</source>
         <translation>Fallo del sensor de caudal</translation>
     </message>
+    <message>
+        <source>Для перемещения используйте стрелки</source>
+        <translation>Use las flechas para moverse</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ч</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Э</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>М-е</source>
+        <translation>Cpo</translation>
+    </message>
+    <message>
+        <source>куст</source>
+        <translation>macolla</translation>
+    </message>
+    <message>
+        <source>скв</source>
+        <translation>pozo</translation>
+    </message>
+    <message>
+        <source>Введите пароль</source>
+        <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source> для запуска СУ</source>
+        <translation> para arrancar la estación</translation>
+    </message>
+    <message>
+        <source>ПУСК ЗАПРЕЩЕН</source>
+        <translation>ARRANQUE DENEGADO</translation>
+    </message>
+    <message>
+        <source>Необходимо подтвердить параметры в мастере настроек</source>
+        <translation>Debe confirmar los ajustes en el asistente de configuración</translation>
+    </message>
+    <message>
+        <source>Кнопка</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>заблокирована!</source>
+        <translation>está bloqueado!</translation>
+    </message>
+    <message>
+        <source>ОТКЛОНЕНИЕ ОТ РАБОЧИХ ПАРАМЕТРОВ</source>
+        <translation>DESVIACIÓN DE LOS PARÁMETROS DE TRABAJO</translation>
+    </message>
+    <message>
+        <source>Обновление ПО завершено!</source>
+        <translation>¡Actualización del software completada!</translation>
+    </message>
+    <message>
+        <source>Внимание!
+</source>
+        <translation>¡Atención!
+</translation>
+    </message>
+    <message>
+        <source>Необходимо провести автоадаптацию</source>
+        <translation>Es necesario realizar la autoadaptación</translation>
+    </message>
+    <message>
+        <source>Останов</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>В работе</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation>Salidas analógicas</translation>
+    </message>
+    <message>
+        <source>Текущие параметры</source>
+        <translation>Parámetros actuales</translation>
+    </message>
+    <message>
+        <source>Оборудование</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Релейные выходы</source>
+        <translation>Salidas de relé</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Защиты</source>
+        <translation>Protecciones</translation>
+    </message>
+    <message>
+        <source>Технологические настройки</source>
+        <translation>Ajustes de proceso</translation>
+    </message>
+    <message>
+        <source>Записная книжка</source>
+        <translation>Cuaderno</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Режимы</source>
+        <translation>Modos</translation>
+    </message>
+    <message>
+        <source>Защиты по аналоговым входам</source>
+        <translation>Protecciones por entradas analógicas</translation>
+    </message>
+    <message>
+        <source>Защиты по цифровым входам</source>
+        <translation>Protecciones por entradas digitales</translation>
+    </message>
+    <message>
+        <source>Защиты по ТМС</source>
+        <translation>Protecciones por sensor de fondo</translation>
+    </message>
+    <message>
+        <source>Защиты по сети</source>
+        <translation>Protecciones de red</translation>
+    </message>
+    <message>
+        <source>Защиты двигателя</source>
+        <translation>Protecciones del motor</translation>
+    </message>
+    <message>
+        <source>Защиты прочие</source>
+        <translation>Otras protecciones</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,12 @@
 #include "commandserver.h"
 #include "common.h"
 #include "database.h"
+#include "guicontext.h"
+#include "headermainwindow.h"
+#include "keyboard.h"
 #include "log_event.h"
+#include "mainmenu.h"
+#include "mainwindow.h"
 #include "NtpClient.h"
 #include "parameters.h"
 #include "parameterscheck.h"
@@ -128,6 +133,7 @@ void MainApplication::initParameters()
 {
     m_parameters = new Parameters(this);
     Common::setParameters(m_parameters);
+    initGuiContext();
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::initServer);
     connect(m_parameters->handler(), &ParametersHandler::signalLanguageChanged, this,
@@ -412,8 +418,25 @@ void MainApplication::showMainWindow()
     m_parameters->set(paramBuildDate, buildDateTime(__DATE__));
     m_parameters->set(paramSoftwareVersion, versionNumber(applicationVersion()));
     m_parameters->set(paramGuiRevision, m_revision);
-    if (!m_parametersCheck)
-        initParametersCheck();
+    if (m_mainWindow)
+        return;
+    createMainWindow();
+    initParametersCheck();
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+    m_keyBoard = new KeyBoard(this);
+    connect(m_keyBoard, &KeyBoard::sendEvent, this, &MainApplication::getEvent);
+}
+
+void MainApplication::getEvent(int key, const QString &text)
+{
+    QWidget *target = focusWidget() ? focusWidget() : m_mainWindow;
+    qDebug() << "getEvent" << target;
+    if (!target)
+        return;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
+    sendEvent(target, &event);
 }
 
 // The service and command listeners open once, after the first
@@ -432,13 +455,36 @@ void MainApplication::initParametersCheck()
     m_parametersCheck = new ParametersCheck(m_parameters, this);
 }
 
+// What the screens reach through the GUI library.
+void MainApplication::initGuiContext()
+{
+    GuiContext::setParameters(m_parameters);
+    GuiContext::mainMenu = [] { return new MainMenu; };
+    GuiContext::isConfirmed = [this] { return !m_parametersCheck || m_parametersCheck->isConfirmed(); };
+}
+
+void MainApplication::createMainWindow()
+{
+    m_mainWindow = new MainWindow;
+    m_mainWindow->headerMainWindow()->setCoreConnected(m_coreConnected);
+    connect(this, &MainApplication::signalKeyRelease, m_mainWindow, &MainWindow::slotKeyRelease);
+    connect(this, &MainApplication::signalShowMainParamsForm, m_mainWindow, &MainWindow::showMainParamsForm);
+    connect(this, &MainApplication::signalKeyPressStart, m_mainWindow, &MainWindow::slotStartCcs);
+    connect(this, &MainApplication::signalKeyPressStop, m_mainWindow, &MainWindow::slotStopCcs);
+    m_mainWindow->createMainMenu();
+}
+
 void MainApplication::slotConnectCore(bool connected)
 {
     m_coreConnected = connected;
+    if (m_mainWindow)
+        m_mainWindow->headerMainWindow()->setCoreConnected(connected);
 }
 
 void MainApplication::quitApplication()
 {
+    delete m_keyBoard;
+    m_keyBoard = nullptr;
     quitScada();
     quitSpi();
     // The listeners end their connection threads and wait for them.
@@ -446,6 +492,8 @@ void MainApplication::quitApplication()
     m_tcpServer = nullptr;
     delete m_commandServer;
     m_commandServer = nullptr;
+    delete m_mainWindow;
+    m_mainWindow = nullptr;
     delete m_parametersCheck;
     m_parametersCheck = nullptr;
     qWarning("*** Quit application! ***");

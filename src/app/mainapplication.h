@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QTimer>
 
+class KeyBoard;
 class LogEvent;
+class MainWindow;
 class NtpClient;
 class NtpReply;
 class CommandServer;
@@ -54,6 +56,7 @@ public:
     quint32 revision() const { return m_revision; }
     bool isCoreConnected() const { return m_coreConnected; }
     Parameters *parameters() const { return m_parameters; }
+    MainWindow *mainWindow() const { return m_mainWindow; }
     ParametersCheck *parametersCheck() const { return m_parametersCheck; }
     LogEvent *logEvent() const { return m_logEvent; }
     SpiDriver *spiDriver() const { return m_spiDriver; }
@@ -95,6 +98,8 @@ public slots:
     void initServer();
     void initScada();
     void slotConnectCore(bool connected);
+    // A key of the keypad, delivered to the focused widget (or the window).
+    void getEvent(int key, const QString &text);
     void setSyncTimerNtp();
     void sendRequestNtp();
     void replyReceivedNtp(const QHostAddress &address, quint16 port, const NtpReply &reply);
@@ -119,6 +124,8 @@ private:
     void initLogEvent();
     void initSpi();
     void initParametersCheck();
+    void initGuiContext();
+    void createMainWindow();
     void initNtp();
     void quitSpi();
     void quitScada();
@@ -141,6 +148,8 @@ private:
     int m_language = 0;
     quint32 m_revision = 0;
     ParametersCheck *m_parametersCheck = nullptr;
+    MainWindow *m_mainWindow = nullptr;
+    KeyBoard *m_keyBoard = nullptr;
     UnixSignalNotifier *m_signalNotifier = nullptr;
     NtpClient *m_ntpClient = nullptr;
     QTimer m_ntpTimer;

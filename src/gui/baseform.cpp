@@ -1,0 +1,379 @@
+#include "baseform.h"
+
+#include "basestatustextwidget.h"
+#include "basestatuswidget.h"
+#include "common.h"
+#include "guicontext.h"
+#include "mainwindow.h"
+#include "parameters.h"
+#include "pushbutton.h"
+#include "statuspushbutton.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScroller>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int rowSpacing = 3;
+constexpr int scrollPageStep = 100;
+constexpr int scrollBarHideMs = 2000;
+// Parameter 1372: move the focus to the next row after an edit.
+constexpr quint16 paramAutoMoveNext = 1372;
+
+} // namespace
+
+BaseForm::BaseForm(QWidget *parent, bool grid)
+    : QScrollArea(parent)
+    , m_content(new QWidget)
+    , m_contentLayout(new QVBoxLayout(m_content))
+    , m_info(QObject::tr("Для перемещения используйте стрелки"))
+    , m_scrollBar(new QScrollBar(Qt::Vertical, this))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const QScreen *screen = QApplication::primaryScreen();
+    if (screen)
+        m_content->setMaximumWidth(screen->size().width());
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(0);
+    if (grid) {
+        m_gridLayout = new QGridLayout;
+        m_gridLayout->setContentsMargins(0, 0, 0, 0);
+        m_gridLayout->setSpacing(rowSpacing);
+        m_contentLayout->addLayout(m_gridLayout);
+    } else {
+        m_rowLayout = new QVBoxLayout;
+        m_rowLayout->setContentsMargins(0, 0, 0, 0);
+        m_rowLayout->setSpacing(rowSpacing);
+        m_contentLayout->addLayout(m_rowLayout);
+    }
+    m_contentLayout->addStretch(1);
+    setWidget(m_content);
+
+    // The own scroll bar lies over the right edge and shows only briefly.
+    m_scrollBar->setObjectName(QStringLiteral("verticalScrollBar"));
+    m_scrollBar->setPageStep(scrollPageStep);
+    m_scrollBar->hide();
+    auto *overlay = new QHBoxLayout(this);
+    overlay->setContentsMargins(0, 0, 0, 0);
+    overlay->addStretch(1);
+    overlay->addWidget(m_scrollBar);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, m_scrollBar, &QScrollBar::setRange);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_scrollBar, &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+
+    m_scrollBarTimer.setSingleShot(true);
+    m_scrollBarTimer.setInterval(scrollBarHideMs);
+    connect(&m_scrollBarTimer, &QTimer::timeout, m_scrollBar, &QWidget::hide);
+
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+void BaseForm::setTitle(const QString &title)
+{
+    m_title = title.toUpper();
+}
+
+void BaseForm::setInfo(const QString &info)
+{
+    m_info = info;
+}
+
+void BaseForm::setHeaderState(HeaderWidget::HeaderState state)
+{
+    if (MainWindow *window = MainWindow::instance())
+        window->headerWidget()->setState(state);
+}
+
+void BaseForm::createForm(int widgetIndex)
+{
+    qDebug() << "createForm:" << objectName();
+    m_created = true;
+    createForm();
+    m_currentRow = widgetIndex >= 0 && widgetIndex < m_buttonRows.size() ? m_buttonRows.at(widgetIndex) : 0;
+}
+
+void BaseForm::setFormsList() { }
+
+QWidget *BaseForm::rowWidget(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
+}
+
+bool BaseForm::isAutoMoveNextParam() const
+{
+    const Parameters *store = GuiContext::parameters();
+    return store && store->get(paramAutoMoveNext) != 0.0f;
+}
+
+void BaseForm::removeMainStretch()
+{
+    QLayoutItem *stretch = m_contentLayout->takeAt(m_contentLayout->count() - 1);
+    delete stretch;
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+void BaseForm::appendRow(QWidget *widget)
+{
+    if (m_gridLayout)
+        m_gridLayout->addWidget(widget, m_rowCount, 0);
+    else
+        m_rowLayout->addWidget(widget);
+    m_rows.append(widget);
+    ++m_rowCount;
+}
+
+PushButton *BaseForm::addButton(const QString &text, const char *slot, const QPixmap &icon)
+{
+    auto *button = new PushButton(m_rowCount, text, icon, m_content);
+    connect(button, SIGNAL(clicked(int)), this, slot);
+    connect(button, &PushButton::mousePress, this, &BaseForm::mousePress);
+    appendRow(button);
+    return button;
+}
+
+PushButton *BaseForm::addButton(const QString &text, const QPixmap &icon)
+{
+    auto *button = new PushButton(m_rowCount, text, icon, m_content);
+    m_buttonRows.append(m_rowCount);
+    connect(button, &PushButton::clicked, this, &BaseForm::showNextForm);
+    connect(button, &PushButton::mousePress, this, &BaseForm::mousePress);
+    appendRow(button);
+    return button;
+}
+
+StatusPushButton *BaseForm::addStatusButton(quint16 id, const QString &text, const PairList &icons)
+{
+    auto *button = new StatusPushButton(m_rowCount, id, text, icons, m_content);
+    m_buttonRows.append(m_rowCount);
+    connect(button, &PushButton::clicked, this, &BaseForm::showNextForm);
+    connect(button, &PushButton::mousePress, this, &BaseForm::mousePress);
+    appendRow(button);
+    return button;
+}
+
+BaseStatusWidget *BaseForm::addStatusNum(quint16 id, bool bits)
+{
+    return addStatusNum(Common::getTextFromId(id), id, bits);
+}
+
+BaseStatusWidget *BaseForm::addStatusNum(const QString &name, quint16 id, bool bits)
+{
+    auto *row = new BaseStatusWidget(id, m_rowCount, m_content);
+    row->setName(name);
+    row->setBitEnabled(bits);
+    connect(row, &BaseStatusWidget::mousePress, this, &BaseForm::mousePress);
+    appendRow(row);
+    return row;
+}
+
+BaseStatusTextWidget *BaseForm::addStatusText(quint16 id, const PairList &texts)
+{
+    return addStatusText(Common::getTextFromId(id), id, texts);
+}
+
+BaseStatusTextWidget *BaseForm::addStatusText(const QString &name, quint16 id, const PairList &texts)
+{
+    auto *row = new BaseStatusTextWidget(id, m_rowCount, m_content);
+    row->setName(name);
+    row->setValuesList(texts);
+    connect(row, &BaseStatusTextWidget::mousePress, this, &BaseForm::mousePress);
+    appendRow(row);
+    return row;
+}
+
+void BaseForm::addWidget(QWidget *widget)
+{
+    widget->setParent(m_content);
+    appendRow(widget);
+}
+
+void BaseForm::insertWidget(QWidget *widget)
+{
+    widget->setParent(m_content);
+    const int scrolled = verticalScrollBar()->value();
+    const bool hadRows = !m_rows.isEmpty();
+    if (m_gridLayout) {
+        // A grid cannot insert: move every row one line down.
+        for (int row = m_rows.size() - 1; row >= 0; --row) {
+            m_gridLayout->removeWidget(m_rows.at(row));
+            m_gridLayout->addWidget(m_rows.at(row), row + 1, 0);
+        }
+        m_gridLayout->addWidget(widget, 0, 0);
+    } else {
+        m_rowLayout->insertWidget(0, widget);
+    }
+    m_rows.prepend(widget);
+    ++m_rowCount;
+    for (int &buttonRow : m_buttonRows)
+        ++buttonRow;
+    if (hadRows)
+        ++m_currentRow;
+    m_content->adjustSize();
+    verticalScrollBar()->setValue(scrolled + widget->sizeHint().height() + rowSpacing);
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void BaseForm::showNextForm(int row)
+{
+    setFormsList();
+    const int position = m_buttonRows.indexOf(row);
+    if (position < 0 || position >= m_formsList.size())
+        return;
+    // The siblings replace this form's list, this form included.
+    const QList<BaseForm *> forms = m_formsList;
+    m_formsList.clear();
+    if (MainWindow *window = MainWindow::instance())
+        window->addForm(forms, position, -1);
+    else
+        qDeleteAll(forms);
+}
+
+void BaseForm::keyUpPress()
+{
+    if (!isVisible() || m_rows.isEmpty())
+        return;
+    m_currentRow = m_currentRow <= 0 ? m_rows.size() - 1 : m_currentRow - 1;
+    positionCurrentRow();
+    showScrollBar();
+}
+
+void BaseForm::keyDownPress()
+{
+    if (!isVisible() || m_rows.isEmpty())
+        return;
+    m_currentRow = m_currentRow >= m_rows.size() - 1 ? 0 : m_currentRow + 1;
+    positionCurrentRow();
+    showScrollBar();
+}
+
+void BaseForm::mousePress(int row)
+{
+    if (!isVisible() || m_rows.isEmpty())
+        return;
+    m_currentRow = qBound(0, row, m_rows.size() - 1);
+    positionCurrentRow();
+}
+
+void BaseForm::setCurrentWidget(int row)
+{
+    m_currentRow = row != -1 && !m_rows.isEmpty() && row < m_rowCount ? row : 0;
+    positionCurrentRow();
+    showScrollBar();
+}
+
+void BaseForm::autoMoveNextParam(bool ok)
+{
+    if (ok && isAutoMoveNextParam())
+        keyDownPress();
+}
+
+// The focused row sits near the middle of the view.
+void BaseForm::positionCurrentRow()
+{
+    if (m_rows.isEmpty())
+        return;
+    int y = 0;
+    for (int row = 0; row <= m_currentRow && row < m_rows.size(); ++row)
+        y += m_rows.at(row)->height() + rowSpacing;
+    QScrollBar *bar = verticalScrollBar();
+    if (y != bar->value() + bar->pageStep() / 2)
+        bar->setValue(y - bar->pageStep() / 2);
+    QWidget *focused = m_rows.at(m_currentRow);
+    QTimer::singleShot(0, focused, [focused] { focused->setFocus(Qt::OtherFocusReason); });
+}
+
+void BaseForm::showScrollBar()
+{
+    if (verticalScrollBar()->maximum() == 0)
+        return;
+    m_scrollBar->show();
+    m_scrollBar->raise();
+    m_scrollBarTimer.start();
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool BaseForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScrollPrepare)
+        showScrollBar();
+    return QScrollArea::event(event);
+}
+
+void BaseForm::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Up || key == Qt::Key_F6) {
+        keyUpPress();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Down || key == Qt::Key_F8) {
+        keyDownPress();
+        event->accept();
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F4)
+        emit signalKeyEnterPress();
+
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_F3:
+        event->accept();
+        returnBackForm();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_F5:
+        event->accept();
+        emit signalKeyLeftPress();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_F7:
+        event->accept();
+        emit signalKeyRightPress();
+        return;
+    case Qt::Key_F11:
+        event->accept();
+        emit signalKeyFuncPress();
+        return;
+    default:
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+}
+
+void BaseForm::wheelEvent(QWheelEvent *event)
+{
+    showScrollBar();
+    QScrollArea::wheelEvent(event);
+}
+
+void BaseForm::showEvent(QShowEvent *event)
+{
+    qDebug() << "showEvent:" << objectName();
+    QScrollArea::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+    positionCurrentRow();
+    showScrollBar();
+    QTimer::singleShot(1, this, &BaseForm::signalShowForm);
+}

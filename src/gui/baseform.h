@@ -1,0 +1,108 @@
+#pragma once
+
+#include "headerwidget.h"
+#include "pairlist.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTimer>
+
+class BaseStatusTextWidget;
+class BaseStatusWidget;
+class PushButton;
+class QGridLayout;
+class QScrollBar;
+class QVBoxLayout;
+class StatusPushButton;
+
+// A screen: a vertical, touch-scrollable list of rows (parameter rows and
+// buttons), one of which has the focus. A form knows its title and footer
+// text, builds its rows when first shown (createForm), builds the sibling
+// forms its buttons open (setFormsList) and rebuilds its parent when the
+// operator goes back (returnBackForm).
+class BaseForm : public QScrollArea
+{
+    Q_OBJECT
+public:
+    // grid: the rows go into a grid layout instead of a vertical one.
+    explicit BaseForm(QWidget *parent = nullptr, bool grid = false);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    QString textInfo() const { return m_info; }
+    void setInfo(const QString &info);
+    void setHeaderState(HeaderWidget::HeaderState state);
+
+    bool isCreated() const { return m_created; }
+    // Builds the rows (once) and focuses the button of the child at
+    // widgetIndex among the form-opening buttons, else row 0.
+    void createForm(int widgetIndex);
+    void setFormsList(const QList<BaseForm *> &forms) { m_formsList = forms; }
+    QList<BaseForm *> formsList() const { return m_formsList; }
+
+    int currentRow() const { return m_currentRow; }
+    int rowCount() const { return m_rowCount; }
+    QWidget *rowWidget(int row) const;
+    void setCurrentWidget(int row);
+    void removeMainStretch();
+    bool isAutoMoveNextParam() const;
+
+    // Row factories: each adds the next row and ties its taps to the focus.
+    PushButton *addButton(const QString &text, const char *slot, const QPixmap &icon = QPixmap());
+    PushButton *addButton(const QString &text, const QPixmap &icon = QPixmap());
+    StatusPushButton *addStatusButton(quint16 id, const QString &text, const PairList &icons);
+    BaseStatusWidget *addStatusNum(quint16 id, bool bits = false);
+    BaseStatusWidget *addStatusNum(const QString &name, quint16 id, bool bits = false);
+    BaseStatusTextWidget *addStatusText(quint16 id, const PairList &texts);
+    BaseStatusTextWidget *addStatusText(const QString &name, quint16 id, const PairList &texts);
+    void addWidget(QWidget *widget);
+    void insertWidget(QWidget *widget);
+
+public slots:
+    virtual void createForm() = 0;
+    virtual void setFormsList();
+    virtual void returnBackForm() = 0;
+
+    void showNextForm(int row);
+    void keyUpPress();
+    void keyDownPress();
+    void mousePress(int row);
+    void autoMoveNextParam(bool ok);
+
+signals:
+    void signalShowForm();
+    void signalKeyEnterPress();
+    void signalKeyLeftPress();
+    void signalKeyRightPress();
+    void signalKeyFuncPress();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // Adds a row widget with the next index; editable rows also move the
+    // focus on after an edit.
+    void appendRow(QWidget *widget);
+
+private:
+    void positionCurrentRow();
+    void showScrollBar();
+
+    bool m_created = false;
+    QWidget *m_content;
+    QVBoxLayout *m_contentLayout;
+    QGridLayout *m_gridLayout = nullptr;
+    QVBoxLayout *m_rowLayout = nullptr;
+    QString m_title;
+    QString m_info;
+    int m_currentRow = 0;
+    int m_rowCount = 0;
+    QList<BaseForm *> m_formsList;
+    QList<int> m_buttonRows;
+    QList<QWidget *> m_rows;
+    QScrollBar *m_scrollBar;
+    QTimer m_scrollBarTimer;
+};

@@ -1,0 +1,50 @@
+#include "basemenu.h"
+
+#include "statuspushbutton.h"
+
+BaseMenu::BaseMenu(QWidget *parent)
+    : BaseForm(parent, true)
+{ }
+
+QList<BaseForm *> BaseMenu::buildForms(const QList<MenuEntry> &entries)
+{
+    QList<BaseForm *> forms;
+    for (const MenuEntry &entry : entries)
+        forms.append(entry.create());
+    return forms;
+}
+
+PairList BaseMenu::protectionModeIcons()
+{
+    PairList icons;
+    icons.append(0, QStringLiteral(":/images/off_protection"));
+    icons.append(1, QStringLiteral(":/images/block_protection"));
+    icons.append(2, QStringLiteral(":/images/restart_protection"));
+    icons.append(3, QStringLiteral(":/images/on_protection"));
+    return icons;
+}
+
+PairList BaseMenu::onOffIcons()
+{
+    PairList icons;
+    icons.append(0, QStringLiteral(":/images/off_protection"));
+    for (int on = 1; on <= 3; ++on)
+        icons.append(on, QStringLiteral(":/images/on_protection"));
+    return icons;
+}
+
+void BaseMenu::createForm()
+{
+    for (const MenuEntry &entry : entries()) {
+        if (entry.statusId != 0)
+            addStatusButton(entry.statusId, entry.text, entry.statusIcons);
+        else
+            addButton(entry.text, QPixmap(entry.icon));
+    }
+    addExtraRows();
+}
+
+void BaseMenu::setFormsList()
+{
+    BaseForm::setFormsList(buildForms(entries()));
+}

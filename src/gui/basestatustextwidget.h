@@ -1,0 +1,32 @@
+#pragma once
+
+#include "baseparamwidget.h"
+#include "pairlist.h"
+
+// A read-only row showing the text of the parameter's state, looked up in a
+// list of (value, text) pairs.
+class BaseStatusTextWidget : public BaseParamWidget
+{
+    Q_OBJECT
+public:
+    BaseStatusTextWidget(quint16 id, int row, QWidget *parent = nullptr);
+
+    int row() const { return m_row; }
+    void setName(const QString &name);
+    void setValuesList(const PairList &values);
+
+public slots:
+    void slotUpdateValue() override;
+
+signals:
+    void mousePress(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int m_row;
+    PairList m_values;
+    QLabel *m_nameLabel;
+    QLabel *m_valueLabel;
+};

@@ -1,0 +1,20 @@
+#include "guicontext.h"
+
+namespace {
+Parameters *store = nullptr;
+}
+
+std::function<BaseForm *()> GuiContext::mainMenu;
+std::function<QList<BaseForm *>()> GuiContext::stateScreens;
+std::function<bool(QWidget *, quint16, int, const QString &)> GuiContext::isAccess;
+std::function<bool()> GuiContext::isConfirmed;
+
+Parameters *GuiContext::parameters()
+{
+    return store;
+}
+
+void GuiContext::setParameters(Parameters *parameters)
+{
+    store = parameters;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <QList>
+#include <QString>
+
+class BaseForm;
+class Parameters;
+class QWidget;
+
+// What the screens need from the application, set up by it at start: the
+// parameter store and the few screens and checks that live above this
+// library (the screens library and the access levels build on it).
+class GuiContext
+{
+public:
+    static Parameters *parameters();
+    static void setParameters(Parameters *parameters);
+
+    // MainMenu, the first screen after start and of every return to the top.
+    static std::function<BaseForm *()> mainMenu;
+    // The state screens (the carousel); empty until they are provided.
+    static std::function<QList<BaseForm *>()> stateScreens;
+    // Access to a parameter for an operation, asking for a password if
+    // needed (parent of the dialog, parameter, mode, prompt). Without a
+    // check every access is granted.
+    static std::function<bool(QWidget *, quint16, int, const QString &)> isAccess;
+    // Whether the operator has confirmed the settings the consistency check
+    // flagged; true without a check.
+    static std::function<bool()> isConfirmed;
+};

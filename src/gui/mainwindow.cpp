@@ -1,0 +1,436 @@
+#include "mainwindow.h"
+
+#include "baseform.h"
+#include "common.h"
+#include "footerwidget.h"
+#include "guicontext.h"
+#include "headermainwindow.h"
+#include "parameters.h"
+#include "platformconfig.h"
+#include "stackedform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QVBoxLayout>
+
+namespace {
+
+MainWindow *mainWindow = nullptr;
+
+constexpr int screenWidth = 640;
+constexpr int screenHeight = 480;
+constexpr int idleReturnMs = 300000;
+constexpr int idleReturnBlockedMs = 30000;
+constexpr int keyLightMs = 60000;
+constexpr int backlightStepMs = 200;
+constexpr int updateCheckDelayMs = 500;
+
+// Parameters the window reads and writes.
+constexpr quint16 paramState = 13;
+constexpr quint16 paramVsdLink = 702;
+constexpr quint16 paramVsdType = 685;
+constexpr quint16 paramStopCommand = 592;
+constexpr quint16 paramStartCommand = 593;
+constexpr quint16 paramCondition = 633;
+constexpr quint16 paramPreventCode = 635;
+constexpr quint16 paramHoldSeconds = 473;
+constexpr quint16 paramSoftwareVersion = 541;
+constexpr quint16 paramUpdateState = 757;
+constexpr quint16 paramErrorShown = 765;
+constexpr quint16 paramBlockReset = 774;
+constexpr quint16 paramConfirmRequired = 782;
+constexpr quint16 paramAdaptation = 783;
+constexpr quint16 paramCoreBuild = 1104;
+constexpr quint16 paramDimLevel = 1208;
+constexpr quint16 paramBrightLevel = 1209;
+constexpr quint16 paramPreventFlags = 1360;
+constexpr quint16 paramDeviationReason = 1513;
+constexpr quint16 paramDeviationValue = 1514;
+constexpr quint16 paramKeyLock = 2051;
+constexpr quint16 paramIntakePressure = 15002;
+constexpr quint16 paramIntakePressureLimit = 215;
+// The intake-pressure protection may prevent a start that the pressure
+// itself then allows.
+constexpr quint16 intakePressurePrevent = 209;
+
+constexpr int conditionRestart = 2;
+constexpr int conditionBlocked = 3;
+constexpr int vsdDanfoss = 2;
+
+const char keyLightPath[] = "/sys/class/leds/hl-key/brightness";
+const char backlightPath[] = "/sys/class/backlight/backlight.5/brightness";
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
+    , m_header(new HeaderMainWindow(this))
+    , m_headerWidget(new HeaderWidget(this))
+    , m_stackedForm(new StackedForm)
+    , m_footer(new FooterWidget(this))
+{
+    mainWindow = this;
+    qRegisterMetaType<MessageKind>();
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowFlags(Qt::FramelessWindowHint);
+    setFixedSize(screenWidth, screenHeight);
+    setFocusPolicy(Qt::NoFocus);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(m_header);
+    layout->addWidget(m_headerWidget);
+    layout->addLayout(m_stackedForm, 1);
+    layout->addWidget(m_footer);
+
+    connect(m_headerWidget, &HeaderWidget::signalKeyLeftPress, m_stackedForm, &StackedForm::slotPrevForm);
+    connect(m_headerWidget, &HeaderWidget::signalKeyRightPress, m_stackedForm, &StackedForm::slotNextForm);
+    connect(m_stackedForm, &StackedForm::setTextTitle, m_headerWidget, &HeaderWidget::setTextTitle);
+    connect(m_stackedForm, &StackedForm::setTextInfo, m_footer, &FooterWidget::setTextInfo);
+    connect(m_stackedForm, &StackedForm::signalSwitchPage, m_headerWidget,
+            &HeaderWidget::setVisibleSwitchPage);
+
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &MainWindow::slotShowForm);
+    m_keyLightTimer.setSingleShot(true);
+    m_keyLightTimer.setInterval(keyLightMs);
+    connect(&m_keyLightTimer, &QTimer::timeout, this, [this] { slotSetHlKeyboard(); });
+    m_backlightTimer.setSingleShot(true);
+    m_backlightTimer.setInterval(backlightStepMs);
+    connect(&m_backlightTimer, &QTimer::timeout, this, [this] { slotSetBacklight(); });
+    m_holdTimer.setSingleShot(true);
+
+    m_backlight = int(value(paramBrightLevel));
+    slotKeyRelease();
+    m_holdTimer.start(1);
+}
+
+MainWindow::~MainWindow()
+{
+    m_stackedForm->removeAllWidgets();
+    if (mainWindow == this)
+        mainWindow = nullptr;
+}
+
+MainWindow *MainWindow::instance()
+{
+    return mainWindow;
+}
+
+float MainWindow::value(quint16 id) const
+{
+    const Parameters *store = GuiContext::parameters();
+    return store ? store->get(id) : 0.0f;
+}
+
+void MainWindow::write(quint16 id, float value)
+{
+    if (Parameters *store = GuiContext::parameters())
+        store->set(id, value);
+}
+
+// ---------------------------------------------------------------------------
+// Forms
+
+void MainWindow::addForm(const QList<BaseForm *> &forms, int index, int widgetIndex)
+{
+    m_stackedForm->addForm(forms, index, widgetIndex);
+}
+
+void MainWindow::addForm(BaseForm *form, int widgetIndex)
+{
+    // Going back to a menu focuses the button of the form that was open.
+    const int focused = widgetIndex == -1 ? m_stackedForm->currentIndexForm() : 0;
+    addForm(QList<BaseForm *> { form }, 0, focused);
+}
+
+void MainWindow::addForm(const QList<BaseForm *> &forms, const QString &className)
+{
+    int found = -1;
+    for (int i = 0; i < forms.size() && found < 0; ++i)
+        if (QLatin1String(forms.at(i)->metaObject()->className()) == className)
+            found = i;
+    if (found < 0) {
+        addForm(forms, 0, -1);
+        return;
+    }
+    const BaseForm *current = m_stackedForm->currentForm();
+    if (!current || QLatin1String(current->metaObject()->className()) != className) {
+        addForm(forms, found, m_stackedForm->currentIndexForm());
+        return;
+    }
+    // A form rebuilding itself keeps the focused row.
+    const int row = current->currentRow();
+    addForm(forms, found, -1);
+    forms.at(found)->setCurrentWidget(row);
+}
+
+void MainWindow::createMainMenu()
+{
+    if (GuiContext::mainMenu)
+        addForm(GuiContext::mainMenu(), -1);
+    const int condition = int(value(paramCondition));
+    if (condition == conditionBlocked)
+        slotCcsBlock(true);
+    else if (condition == conditionRestart)
+        slotCcsRestart(true);
+    QTimer::singleShot(updateCheckDelayMs, this, &MainWindow::slotCheckUpdateFinish);
+}
+
+void MainWindow::showMainParamsForm()
+{
+    const BaseForm *first = m_stackedForm->formsList().value(0);
+    if (first && QLatin1String(first->metaObject()->className()) == QLatin1String("CurrentMainParamsForm")) {
+        if (m_stackedForm->currentIndexForm() != 0)
+            m_stackedForm->setCurrentForm(0, -1);
+    } else {
+        const QList<BaseForm *> screens
+            = GuiContext::stateScreens ? GuiContext::stateScreens() : QList<BaseForm *>();
+        if (screens.isEmpty())
+            return;
+        addForm(screens, 0, -1);
+    }
+    m_stackedForm->setCarouselEnabled(true);
+}
+
+void MainWindow::setTextInfo(const QString &text)
+{
+    m_footer->setTextInfo(text);
+}
+
+QString MainWindow::textInfo() const
+{
+    return m_footer->textInfo();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Inactivity and lighting
+
+void MainWindow::slotKeyRelease()
+{
+    m_idleTimer.start(m_blocked || m_restart ? idleReturnBlockedMs : idleReturnMs);
+    m_stackedForm->setCarouselEnabled(false);
+    m_keyLightTimer.start();
+    slotSetHlKeyboard(1);
+}
+
+void MainWindow::slotShowForm()
+{
+    if (m_idleSuspended)
+        return;
+    if (m_blocked) {
+        showBlockForm();
+        return;
+    }
+    if (m_restart) {
+        showRestartForm();
+        return;
+    }
+    if (m_holdTimer.isActive()) {
+        qDebug() << "Delay Show Main Form";
+        return;
+    }
+    showMainParamsForm();
+    m_holdTimer.start(int(value(paramHoldSeconds)) * 1000);
+}
+
+void MainWindow::slotSetHlKeyboard(int on)
+{
+    if ((on != 0) == m_keyLight)
+        return;
+    m_keyLight = on != 0;
+    writeSysfs(QLatin1String(keyLightPath), on);
+    slotSetBacklight(on != 0);
+}
+
+void MainWindow::slotSetBacklight(bool on)
+{
+    const int bright = int(value(paramBrightLevel));
+    if (on && m_backlight < bright) {
+        ++m_backlight;
+        m_backlightTimer.start();
+    } else {
+        m_backlight = on ? bright : int(value(paramDimLevel));
+    }
+    writeSysfs(QLatin1String(backlightPath), m_backlight);
+}
+
+// A lighting file the hardware lacks is skipped without a message.
+void MainWindow::writeSysfs(const QString &path, int value)
+{
+    QFile file(PlatformConfig::instance().sysfsPath(path));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write(QByteArray::number(value));
+}
+
+// ---------------------------------------------------------------------------
+// Start and Stop keys
+
+void MainWindow::slotStartCcs()
+{
+    qDebug() << "Start CCS";
+    if (value(paramKeyLock) >= 1) {
+        showLockButtonDialog();
+        return;
+    }
+    if (int(value(paramState)) == 0) {
+        if (isPrevent()
+            && !(isProtectionPreventOnly(intakePressurePrevent)
+                 && value(paramIntakePressure) >= value(paramIntakePressureLimit)))
+            showPreventParamDialog();
+        if (isUnconfirmedParams())
+            return;
+        const QString prompt = QObject::tr("Введите пароль") + QObject::tr(" для запуска СУ");
+        if (!GuiContext::isAccess || GuiContext::isAccess(this, paramStartCommand, 1, prompt)) {
+            if (m_blocked)
+                write(paramBlockReset, 1);
+            write(paramStartCommand, 2);
+            emit signalStartCommand();
+        }
+    }
+    showMainParamsForm();
+}
+
+void MainWindow::slotStopCcs()
+{
+    qDebug() << "Stop CCS";
+    if (int(value(paramKeyLock)) == 2) {
+        showLockButtonDialog();
+    } else if (m_blocked) {
+        showBlockForm();
+    } else if (int(value(paramState)) == 0 && !m_restart) {
+        showMainParamsForm();
+    } else {
+        write(paramStopCommand, 2);
+        emit signalStopCommand();
+    }
+}
+
+bool MainWindow::isPrevent() const
+{
+    return (quint32(value(paramPreventFlags)) & 0xFFFF) != 0 || value(paramPreventCode) != 0.0f
+        || int(value(paramVsdType)) == 0 || value(paramVsdLink) == 0.0f;
+}
+
+bool MainWindow::isProtectionPreventOnly(quint16 id) const
+{
+    for (int prevent : Common::preventIdsList())
+        if (prevent != id && value(quint16(prevent)) != 0.0f)
+            return false;
+    return true;
+}
+
+bool MainWindow::isUnconfirmedParams()
+{
+    if (int(value(paramConfirmRequired)) != 1 || !GuiContext::isConfirmed || GuiContext::isConfirmed())
+        return false;
+    emit signalMessage(
+        Error,
+        QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"),
+                                     QObject::tr("Необходимо подтвердить параметры в мастере настроек")));
+    return true;
+}
+
+void MainWindow::showLockButtonDialog()
+{
+    emit signalMessage(Warning,
+                       QStringLiteral("%1 %2 %3")
+                           .arg(QObject::tr("Кнопка"),
+                                Common::getTextLockButton(quint16(value(paramKeyLock))),
+                                QObject::tr("заблокирована!")));
+}
+
+void MainWindow::showPreventParamDialog()
+{
+    emit signalMessage(Error,
+                       QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"), Common::getTextPrevent()));
+}
+
+// ---------------------------------------------------------------------------
+// Blocked and restart states
+
+void MainWindow::slotCcsBlock(bool block)
+{
+    if (m_blocked && !block && !m_restart)
+        m_headerWidget->setState(HeaderWidget::Normal);
+    if (block)
+        showBlockForm();
+    m_blocked = block;
+}
+
+void MainWindow::slotCcsRestart(bool restart)
+{
+    if (m_restart && !restart && !m_blocked)
+        m_headerWidget->setState(HeaderWidget::Normal);
+    if (restart)
+        showRestartForm();
+    m_restart = restart;
+}
+
+void MainWindow::showBlockForm()
+{
+    m_headerWidget->setState(HeaderWidget::Blocked);
+}
+
+void MainWindow::showRestartForm()
+{
+    m_headerWidget->setState(HeaderWidget::Restart);
+}
+
+// ---------------------------------------------------------------------------
+// Messages the controller asks for
+
+void MainWindow::slotShowErrorDialog(int code)
+{
+    write(paramErrorShown, 0);
+    if (code == m_errorCode)
+        return;
+    m_errorCode = code;
+    emit signalMessage(Error, Common::getTextErrorSlave(code));
+}
+
+void MainWindow::slotErrorDialogClosed()
+{
+    m_errorCode = 0;
+}
+
+void MainWindow::slotShowIndicationDelayDialog()
+{
+    const Parameters *store = GuiContext::parameters();
+    const ParameterDef *def = store->getParameter(paramDeviationValue);
+    const QString valueText = def ? Common::getTextValue(def->value(), def, def->validity) : QString();
+    emit signalMessage(Warning,
+                       QStringLiteral("%1\n%2\n%3")
+                           .arg(QObject::tr("ОТКЛОНЕНИЕ ОТ РАБОЧИХ ПАРАМЕТРОВ"), valueText,
+                                Common::getTextReasonStop(int(value(paramDeviationReason)))));
+    write(paramDeviationReason, 0);
+}
+
+void MainWindow::slotCheckUpdateFinish()
+{
+    if (int(value(paramUpdateState)) != 2)
+        return;
+    write(paramUpdateState, 0);
+    emit signalMessage(Info,
+                       QStringLiteral("%1\n%2: %3.0.%4")
+                           .arg(QObject::tr("Обновление ПО завершено!"),
+                                Common::getTextFromId(paramSoftwareVersion),
+                                QString::number(double(value(paramSoftwareVersion)), 'g'),
+                                QString::number(double(value(paramCoreBuild)), 'g')));
+}
+
+void MainWindow::showMessageAdaptation()
+{
+    if (int(value(paramVsdType)) == vsdDanfoss && (quint32(value(paramAdaptation)) & 0xFFFF) != 0)
+        emit signalMessage(Info,
+                           QObject::tr("Внимание!\n") + QObject::tr("Необходимо провести автоадаптацию"));
+}

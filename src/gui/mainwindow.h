@@ -1,0 +1,109 @@
+#pragma once
+
+#include "headerwidget.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class BaseForm;
+class FooterWidget;
+class HeaderMainWindow;
+class StackedForm;
+
+// The one top-level window of the panel (640 x 480, frameless): header,
+// title bar, form area and footer. It decides which forms are on show,
+// returns to the state screens after inactivity, drives the backlight and
+// the key light, turns the Start and Stop keys into commands and raises
+// the dialogs the controller asks for.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // How a message is to be shown (the dialog kinds).
+    enum MessageKind
+    {
+        Info,
+        Warning,
+        Error,
+    };
+    Q_ENUM(MessageKind)
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The window every form reaches for navigation; null before it exists.
+    static MainWindow *instance();
+
+    void addForm(const QList<BaseForm *> &forms, int index, int widgetIndex);
+    void addForm(BaseForm *form, int widgetIndex);
+    void addForm(const QList<BaseForm *> &forms, const QString &className);
+    void createMainMenu();
+    void setTextInfo(const QString &text);
+    QString textInfo() const;
+
+    StackedForm *stackedForm() const { return m_stackedForm; }
+    HeaderWidget *headerWidget() const { return m_headerWidget; }
+    HeaderMainWindow *headerMainWindow() const { return m_header; }
+    bool isBlocked() const { return m_blocked; }
+    bool isRestartPending() const { return m_restart; }
+    bool isIdleTimerActive() const { return m_idleTimer.isActive(); }
+    bool isHoldTimerActive() const { return m_holdTimer.isActive(); }
+    int backlightLevel() const { return m_backlight; }
+    // While set (the controller deletes its logs) the idle return waits.
+    void setIdleReturnSuspended(bool suspended) { m_idleSuspended = suspended; }
+
+public slots:
+    void showMainParamsForm();
+    void slotKeyRelease();
+    void slotStartCcs();
+    void slotStopCcs();
+    void slotShowForm();
+    void slotCcsBlock(bool block);
+    void slotCcsRestart(bool restart);
+    void slotShowErrorDialog(int code);
+    // The error dialog is gone: the same code may be shown again.
+    void slotErrorDialogClosed();
+    void slotShowIndicationDelayDialog();
+    void slotCheckUpdateFinish();
+    void showMessageAdaptation();
+    void slotSetHlKeyboard(int on = 0);
+    void slotSetBacklight(bool on = true);
+
+signals:
+    // A message for the operator, for the dialogs to show.
+    void signalMessage(MainWindow::MessageKind kind, const QString &text);
+    void signalStartCommand();
+    void signalStopCommand();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool isPrevent() const;
+    bool isProtectionPreventOnly(quint16 id) const;
+    bool isUnconfirmedParams();
+    void showLockButtonDialog();
+    void showPreventParamDialog();
+    void showBlockForm();
+    void showRestartForm();
+    float value(quint16 id) const;
+    void write(quint16 id, float value);
+    static void writeSysfs(const QString &path, int value);
+
+    HeaderMainWindow *m_header;
+    HeaderWidget *m_headerWidget;
+    StackedForm *m_stackedForm;
+    FooterWidget *m_footer;
+    QTimer m_idleTimer;
+    QTimer m_keyLightTimer;
+    QTimer m_backlightTimer;
+    QTimer m_holdTimer;
+    bool m_keyLight = false;
+    int m_backlight = 0;
+    bool m_blocked = false;
+    bool m_restart = false;
+    int m_errorCode = 0;
+    bool m_idleSuspended = false;
+};

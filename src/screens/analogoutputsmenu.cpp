@@ -1,0 +1,29 @@
+#include "analogoutputsmenu.h"
+
+#include "equipmentmenu.h"
+#include "mainmenu.h"
+#include "mainwindow.h"
+
+AnalogOutputsMenu::AnalogOutputsMenu(QWidget *parent)
+    : BaseMenu(parent)
+{
+    setTitle(QObject::tr("Аналоговые выходы"));
+    setObjectName(QStringLiteral("AnalogOutputsMenu"));
+}
+
+QList<MenuEntry> AnalogOutputsMenu::menuEntries()
+{
+    // Entries in order: "Аналоговый выход" + " 1" … " 4" AnalogOutput1Form … AnalogOutput4Form.
+    return {};
+}
+
+QList<BaseForm *> AnalogOutputsMenu::createNextForm()
+{
+    return buildForms(menuEntries());
+}
+
+void AnalogOutputsMenu::returnBackForm()
+{
+    MainWindow::instance()->addForm(MainMenu::createNextForm(),
+                                    QLatin1String(EquipmentMenu::staticMetaObject.className()));
+}

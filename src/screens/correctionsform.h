@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The corrections of the measured currents, voltages and analog inputs.
+class CorrectionsForm : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit CorrectionsForm(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The installation's equipment: motor, transformer, drive, sensors, outputs.
+class EquipmentMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit EquipmentMenu(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};

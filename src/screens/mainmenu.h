@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The top menu, the way into every settings screen.
+class MainMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit MainMenu(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};

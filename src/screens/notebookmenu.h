@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The notebook: well data, counters and statistics of the installation.
+class NotebookMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit NotebookMenu(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};

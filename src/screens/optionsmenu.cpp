@@ -1,0 +1,29 @@
+#include "optionsmenu.h"
+
+#include "mainmenu.h"
+#include "mainwindow.h"
+
+OptionsMenu::OptionsMenu(QWidget *parent)
+    : BaseMenu(parent)
+{
+    setTitle(QObject::tr("Настройки"));
+    setObjectName(QStringLiteral("OptionsMenu"));
+}
+
+QList<MenuEntry> OptionsMenu::menuEntries()
+{
+    // Entries in order: "Система" SystemForm, "Пароли" PasswordsForm, "Телемеханика" TelemechanicsForm,
+    // "Единицы измерения" UnitsMeasureForm, "Интерфейс" InterfaceForm, "Конфигурации" ConfigurationsForm,
+    // "ИБП" UpsForm.
+    return {};
+}
+
+QList<BaseForm *> OptionsMenu::createNextForm()
+{
+    return buildForms(menuEntries());
+}
+
+void OptionsMenu::returnBackForm()
+{
+    MainWindow::instance()->addForm(new MainMenu, -1);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The motor protections; each button shows its protection's mode.
+class ProtectionsMotorMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit ProtectionsMotorMenu(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};

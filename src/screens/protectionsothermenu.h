@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The remaining protections; each button shows its protection's mode.
+class ProtectionsOtherMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit ProtectionsOtherMenu(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemenu.h"
+
+// The technologist's settings: running modes and measurement corrections.
+class TechnologParamsMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    explicit TechnologParamsMenu(QWidget *parent = nullptr);
+
+    static QList<MenuEntry> menuEntries();
+    static QList<BaseForm *> createNextForm();
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<MenuEntry> entries() const override { return menuEntries(); }
+};
