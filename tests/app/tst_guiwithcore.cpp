@@ -1,0 +1,92 @@
+#include "baseform.h"
+#include "coresimprocess.h"
+#include "headerwidget.h"
+#include "mainapplication.h"
+#include "mainwindow.h"
+#include "parameters.h"
+#include "stackedform.h"
+
+#include <QtTest>
+
+// The panel's application and GUI in this process against the simulated
+// controller: keys come in as the keypad delivers them (getEvent) and go
+// through the application's key handling to the forms and the station.
+class TstGuiWithCore : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TstGuiWithCore(CoreSimProcess *core)
+        : m_core(core)
+    { }
+
+private slots:
+    void initTestCase();
+    void menuAndBackKeepTheFocus();
+    void startAndStopKeysDriveTheStation();
+
+private:
+    static MainApplication *app() { return MainApplication::getInstance(); }
+    static MainWindow *window() { return app()->mainWindow(); }
+    static BaseForm *currentForm() { return window()->stackedForm()->currentForm(); }
+    static void press(int key) { app()->getEvent(key, QString()); }
+    float simulatorValue(quint16 id)
+    {
+        const QString word = m_core->command(QStringLiteral("get %1").arg(id)).last().split(' ').value(2);
+        return unTypeData::fromWord(word.toUInt(nullptr, 16)).toFloat();
+    }
+
+    CoreSimProcess *m_core;
+};
+
+void TstGuiWithCore::initTestCase()
+{
+    QVERIFY(m_core->start());
+    app()->init();
+    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 60000);
+    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
+}
+
+void TstGuiWithCore::menuAndBackKeepTheFocus()
+{
+    BaseForm *menu = currentForm();
+    QTRY_VERIFY(menu->rowWidget(0)->hasFocus());
+    press(Qt::Key_F8);
+    press(Qt::Key_F8);
+    QTRY_VERIFY(menu->rowWidget(2)->hasFocus());
+    press(Qt::Key_F4);
+    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("ЗАЩИТЫ"));
+    QCOMPARE(QLatin1String(currentForm()->metaObject()->className()), QLatin1String("ProtectionsMenu"));
+    QTRY_VERIFY(currentForm()->rowWidget(0)->hasFocus());
+
+    // Back: a new main menu with the button of the protections focused.
+    press(Qt::Key_F3);
+    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
+    QTRY_VERIFY(currentForm()->rowWidget(2)->hasFocus());
+}
+
+void TstGuiWithCore::startAndStopKeysDriveTheStation()
+{
+    QCOMPARE(simulatorValue(13), 0.0f);
+    press(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(simulatorValue(13) != 0.0f, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app()->parameters()->get(13) != 0.0f, 10000);
+    press(Qt::Key_F10);
+    QTRY_COMPARE_WITH_TIMEOUT(simulatorValue(13), 0.0f, 30000);
+}
+
+int main(int argc, char *argv[])
+{
+    // The controller's socket must be known before the application reads
+    // its configuration.
+    CoreSimProcess core(QStringLiteral(ZCU_CORE_SIM));
+    qputenv("ZCU_SPI_DEVICE", ("unix:" + core.socketPath()).toUtf8());
+    qputenv("ZCU_SERVICE_PORT", QByteArray::number(42000 + QCoreApplication::applicationPid() % 8000));
+    qputenv("ZCU_COMMAND_PORT", QByteArray::number(50000 + QCoreApplication::applicationPid() % 8000));
+    MainApplication app(argc, argv);
+    TstGuiWithCore test(&core);
+    const int result = QTest::qExec(&test, argc, argv);
+    app.quitApplication();
+    return result;
+}
+
+#include "tst_guiwithcore.moc"
