@@ -16143,5 +16143,169 @@ Command cancelled</translation>
         <source>Защиты прочие</source>
         <translation>Other protections</translation>
     </message>
+    <message>
+        <source>Для изменения остановите двигатель!</source>
+        <translation>To change, stop motor!</translation>
+    </message>
+    <message>
+        <source>Ожидание применения...</source>
+        <translation>Waiting for application...</translation>
+    </message>
+    <message>
+        <source>Недостаточный уровень доступа!</source>
+        <translation>Insufficient level of access!</translation>
+    </message>
+    <message>
+        <source>Неверный пароль!
+Повторите попытку</source>
+        <translation>Incorrect password!
+Try again</translation>
+    </message>
+    <message>
+        <source>Неверный пароль!
+Повторите попытку через</source>
+        <translation>Incorrect password!
+Please try again in</translation>
+    </message>
+    <message>
+        <source>%1 [%2 ... %3]</source>
+        <translation>%1 [%2 ... %3]</translation>
+    </message>
+    <message>
+        <source>Диапазон допустимых значений</source>
+        <translation>Range of valid values</translation>
+    </message>
+    <message>
+        <source>Снять блокировку</source>
+        <translation>Reset block</translation>
+    </message>
+    <message>
+        <source> для снятия блокировки</source>
+        <translation> to reset the block</translation>
+    </message>
+    <message>
+        <source>Перед изменением даты и времени
+Рекомендуем удалить архивы
+Удалить архивы сейчас?</source>
+        <translation>Before changing the date and time
+we recommend deleting the logs
+Delete the logs now?</translation>
+    </message>
+    <message>
+        <source>Копирование архивов:</source>
+        <translation>Copying logs:</translation>
+    </message>
+    <message>
+        <source>Копирование архивов завершено!</source>
+        <translation>Log copying completed!</translation>
+    </message>
+    <message>
+        <source>Обновление ПО ЧРП:</source>
+        <translation>VSD software update:</translation>
+    </message>
+    <message>
+        <source>Обновление ЧРП завершено!</source>
+        <translation>VSD update completed!</translation>
+    </message>
+    <message>
+        <source>Обновление ПО:</source>
+        <translation>Software update:</translation>
+    </message>
+    <message>
+        <source>АКТИВАЦИИ СПЕЦАЛГОРИТМОВ:</source>
+        <translation>SPECIAL ALGORITHM ACTIVATIONS:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>прошло</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>Ожидание АПВ</source>
+        <translation>Waiting for auto restart</translation>
+    </message>
+    <message>
+        <source>ЗАПРЕЩЕНО</source>
+        <translation>DENIED</translation>
+    </message>
+    <message>
+        <source>Запрещ. параметр:</source>
+        <translation>Denying parameter:</translation>
+    </message>
+    <message>
+        <source>Работа по программе. Режим:</source>
+        <translation>Program operation. Mode:</translation>
+    </message>
+    <message>
+        <source>ПЕРИОДИЧЕСКИЙ</source>
+        <translation>PERIODIC</translation>
+    </message>
+    <message>
+        <source>текущее состояние:</source>
+        <translation>current state:</translation>
+    </message>
+    <message>
+        <source>ПАУЗА</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>ГАРАНТИРОВАННЫЙ ПУСК</source>
+        <translation>GUARANTEED START</translation>
+    </message>
+    <message>
+        <source>Прошло:</source>
+        <translation>Passed:</translation>
+    </message>
+    <message>
+        <source>Осталось:</source>
+        <translation>Remaining:</translation>
+    </message>
+    <message>
+        <source>Количество АПВ:</source>
+        <translation>Auto restarts:</translation>
+    </message>
+    <message>
+        <source>Подключен USB накопитель</source>
+        <translation>USB drive connected</translation>
+    </message>
+    <message>
+        <source>Копировать архив</source>
+        <translation>Copy logs</translation>
+    </message>
+    <message>
+        <source>Обновить ПО</source>
+        <translation>Update software</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Пароли</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Технолог</source>
+        <translation>Technologist</translation>
+    </message>
+    <message>
+        <source>Сервис</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Супер</source>
+        <translation>Super</translation>
+    </message>
 </context>
 </TS>

@@ -16143,5 +16143,169 @@ Comando cancelado</translation>
         <source>Защиты прочие</source>
         <translation>Otras protecciones</translation>
     </message>
+    <message>
+        <source>Для изменения остановите двигатель!</source>
+        <translation>¡Para cambiar, pare el motor!</translation>
+    </message>
+    <message>
+        <source>Ожидание применения...</source>
+        <translation>Esperando la aplicación...</translation>
+    </message>
+    <message>
+        <source>Недостаточный уровень доступа!</source>
+        <translation>¡Nivel de acceso insuficiente!</translation>
+    </message>
+    <message>
+        <source>Неверный пароль!
+Повторите попытку</source>
+        <translation>¡Contraseña incorrecta!
+Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Неверный пароль!
+Повторите попытку через</source>
+        <translation>¡Contraseña incorrecta!
+Inténtelo de nuevo en</translation>
+    </message>
+    <message>
+        <source>%1 [%2 ... %3]</source>
+        <translation>%1 [%2 ... %3]</translation>
+    </message>
+    <message>
+        <source>Диапазон допустимых значений</source>
+        <translation>Rango de valores válidos</translation>
+    </message>
+    <message>
+        <source>Снять блокировку</source>
+        <translation>Quitar el bloqueo</translation>
+    </message>
+    <message>
+        <source> для снятия блокировки</source>
+        <translation> para quitar el bloqueo</translation>
+    </message>
+    <message>
+        <source>Перед изменением даты и времени
+Рекомендуем удалить архивы
+Удалить архивы сейчас?</source>
+        <translation>Antes de cambiar la fecha y la hora
+recomendamos borrar los registros
+¿Borrar los registros ahora?</translation>
+    </message>
+    <message>
+        <source>Копирование архивов:</source>
+        <translation>Copiando registros:</translation>
+    </message>
+    <message>
+        <source>Копирование архивов завершено!</source>
+        <translation>¡Copia de registros completada!</translation>
+    </message>
+    <message>
+        <source>Обновление ПО ЧРП:</source>
+        <translation>Actualización del software del VFD:</translation>
+    </message>
+    <message>
+        <source>Обновление ЧРП завершено!</source>
+        <translation>¡Actualización del VFD completada!</translation>
+    </message>
+    <message>
+        <source>Обновление ПО:</source>
+        <translation>Actualización del software:</translation>
+    </message>
+    <message>
+        <source>АКТИВАЦИИ СПЕЦАЛГОРИТМОВ:</source>
+        <translation>ACTIVACIONES DE ALGORITMOS ESPECIALES:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>прошло</source>
+        <translation>transcurrido</translation>
+    </message>
+    <message>
+        <source>Ожидание АПВ</source>
+        <translation>Esperando el rearranque</translation>
+    </message>
+    <message>
+        <source>ЗАПРЕЩЕНО</source>
+        <translation>DENEGADO</translation>
+    </message>
+    <message>
+        <source>Запрещ. параметр:</source>
+        <translation>Parámetro que lo impide:</translation>
+    </message>
+    <message>
+        <source>Работа по программе. Режим:</source>
+        <translation>Operación por programa. Modo:</translation>
+    </message>
+    <message>
+        <source>ПЕРИОДИЧЕСКИЙ</source>
+        <translation>PERIÓDICO</translation>
+    </message>
+    <message>
+        <source>текущее состояние:</source>
+        <translation>estado actual:</translation>
+    </message>
+    <message>
+        <source>ПАУЗА</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>ГАРАНТИРОВАННЫЙ ПУСК</source>
+        <translation>ARRANQUE GARANTIZADO</translation>
+    </message>
+    <message>
+        <source>Прошло:</source>
+        <translation>Transcurrido:</translation>
+    </message>
+    <message>
+        <source>Осталось:</source>
+        <translation>Restante:</translation>
+    </message>
+    <message>
+        <source>Количество АПВ:</source>
+        <translation>Número de rearranques:</translation>
+    </message>
+    <message>
+        <source>Подключен USB накопитель</source>
+        <translation>Unidad USB conectada</translation>
+    </message>
+    <message>
+        <source>Копировать архив</source>
+        <translation>Copiar registros</translation>
+    </message>
+    <message>
+        <source>Обновить ПО</source>
+        <translation>Actualizar el software</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Пароли</source>
+        <translation>Contraseñas</translation>
+    </message>
+    <message>
+        <source>Технолог</source>
+        <translation>Tecnólogo</translation>
+    </message>
+    <message>
+        <source>Сервис</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Супер</source>
+        <translation>Súper</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "mainapplication.h"
 
+#include "accessdialog.h"
 #include "buildinfo.h"
 #include "commandserver.h"
 #include "common.h"
@@ -10,17 +11,21 @@
 #include "log_event.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "messagedialog.h"
 #include "NtpClient.h"
 #include "parameters.h"
 #include "parameterscheck.h"
 #include "parametershandler.h"
 #include "platformconfig.h"
+#include "progressbardialog.h"
 #include "scadamaps.h"
 #include "server.h"
 #include "spidriver.h"
 #include "spithread.h"
+#include "splashscreen.h"
 #include "unixsignalnotifier.h"
 #include "update.h"
+#include "usbconnectdialog.h"
 
 #include <csignal>
 #include <limits>
@@ -34,6 +39,21 @@
 #include <QSettings>
 #include <QThread>
 #include <QTranslator>
+
+namespace {
+constexpr int accessTimeoutMs = 300000;
+constexpr quint16 paramAccessLevel = 572;
+constexpr quint16 paramProtection = 571;
+constexpr quint16 paramStationState = 13;
+constexpr quint16 paramOilCompany = 1330;
+constexpr quint16 paramBlockReset = 774;
+constexpr quint8 operationStoppedOnly = 3;
+// The controller applies some commands (parameter 761) in steps that each
+// raise and clear the request: their dialog stays up at least this long.
+constexpr quint16 paramStepwiseCommand = 761;
+constexpr qint64 stepwiseDialogMs = 20000;
+constexpr int waitDialogShowDelayMs = 100;
+} // namespace
 
 MainApplication::MainApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -116,12 +136,21 @@ quint32 MainApplication::revisionNumber(const QString &revision)
 void MainApplication::init()
 {
     m_translator = new QTranslator(this);
+    showSplashScreen();
     connectDatabase();
     initParameters();
     initLogEvent();
     initSpi();
     initNtp();
     installEventFilter(this);
+}
+
+void MainApplication::showSplashScreen()
+{
+    m_splashScreen = new SplashScreen(QStringLiteral("Loading..."));
+    m_splashScreen->open();
+    m_splashScreen->raise();
+    m_splashScreen->activateWindow();
 }
 
 void MainApplication::connectDatabase()
@@ -134,12 +163,20 @@ void MainApplication::initParameters()
     m_parameters = new Parameters(this);
     Common::setParameters(m_parameters);
     initGuiContext();
+    if (m_splashScreen) {
+        connect(m_parameters, &Parameters::signalSyncBegin, m_splashScreen, &SplashScreen::slotSyncBegin);
+        connect(m_parameters, &Parameters::signalSyncCount, m_splashScreen, &SplashScreen::slotSyncCount);
+        connect(m_parameters, &Parameters::signalSyncEnd, m_splashScreen, &QWidget::hide,
+                Qt::QueuedConnection);
+    }
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::showMainWindow);
     connect(m_parameters, &Parameters::signalSyncEnd, this, &MainApplication::initServer);
     connect(m_parameters->handler(), &ParametersHandler::signalLanguageChanged, this,
             &MainApplication::translateApplication);
     connect(m_parameters->handler(), &ParametersHandler::signalScadaProtocolChanged, this,
             &MainApplication::initScada);
+    connect(m_parameters->handler(), &ParametersHandler::signalShowWaitDialog, this,
+            &MainApplication::slotShowWaitDialog);
 }
 
 bool MainApplication::isSpiDebug(const QStringList &arguments)
@@ -421,6 +458,7 @@ void MainApplication::showMainWindow()
     if (m_mainWindow)
         return;
     createMainWindow();
+    initAccess();
     initParametersCheck();
     m_mainWindow->show();
     m_mainWindow->raise();
@@ -461,6 +499,10 @@ void MainApplication::initGuiContext()
     GuiContext::setParameters(m_parameters);
     GuiContext::mainMenu = [] { return new MainMenu; };
     GuiContext::isConfirmed = [this] { return !m_parametersCheck || m_parametersCheck->isConfirmed(); };
+    GuiContext::isAccess = [this](QWidget *parent, quint16 id, int mode, const QString &prompt) {
+        return isAccess(parent, id, mode, prompt);
+    };
+    MainWindow::usbConnectDialog = [](QWidget *parent) { return new UsbConnectDialog(parent); };
 }
 
 void MainApplication::createMainWindow()
@@ -497,4 +539,78 @@ void MainApplication::quitApplication()
     delete m_parametersCheck;
     m_parametersCheck = nullptr;
     qWarning("*** Quit application! ***");
+}
+
+bool MainApplication::isAccess(QWidget *parent, int id, int mode, const QString &prompt)
+{
+    const ParameterDef *def = m_parameters->getParameter(quint16(id));
+    if (def && def->operation == operationStoppedOnly && m_parameters->get(paramOilCompany) != 4.0f
+        && m_parameters->getInteger(paramStationState) != 0) {
+        showStopMotorMessage(parent);
+        return false;
+    }
+    const int required = def ? def->access : 0;
+    if (mode != 2) {
+        if (required <= 2 && m_parameters->get(paramProtection) == 0.0f)
+            return true;
+        if (mode == 0 && m_parameters->get(paramAccessLevel) >= float(required))
+            return true;
+    }
+    auto *dialog = new AccessDialog(quint8(required), prompt, parent, false);
+    if (dialog->showLoop() != 1)
+        return false;
+    // A new operator or technologist password lifts the block as well.
+    if ((id == 573 || id == 574) && MainWindow::instance() && MainWindow::instance()->isBlocked())
+        m_parameters->set(paramBlockReset, 1);
+    return true;
+}
+
+void MainApplication::showStopMotorMessage(QWidget *parent)
+{
+    auto *message = new MessageDialog(QObject::tr("Для изменения остановите двигатель!"),
+                                      MessageDialog::Information, parent);
+    message->setModal(false);
+    message->show();
+}
+
+void MainApplication::initAccess()
+{
+    resetAccess();
+    m_accessTimer.setSingleShot(true);
+    m_accessTimer.setInterval(accessTimeoutMs);
+    connect(this, &MainApplication::signalKeyRelease, &m_accessTimer, qOverload<>(&QTimer::start),
+            Qt::UniqueConnection);
+    connect(&m_accessTimer, &QTimer::timeout, this, &MainApplication::resetAccess, Qt::UniqueConnection);
+}
+
+void MainApplication::resetAccess()
+{
+    if (m_parameters->getInteger(paramAccessLevel) != 0)
+        m_parameters->set(paramAccessLevel, 0);
+}
+
+ProgressBarDialog *MainApplication::waitDialog() const
+{
+    return m_waitDialog;
+}
+
+void MainApplication::slotShowWaitDialog(quint16 id, bool show)
+{
+    if (show) {
+        if (m_waitDialog)
+            return;
+        m_waitDialog = new ProgressBarDialog(QObject::tr("Ожидание применения..."), m_mainWindow);
+        m_waitDialogAge.start();
+        m_waitDialog->startCloseDialogTimer();
+        QTimer::singleShot(waitDialogShowDelayMs, m_waitDialog, &QWidget::show);
+        return;
+    }
+    if (!m_waitDialog)
+        return;
+    const qint64 age = m_waitDialogAge.elapsed();
+    if (id == paramStepwiseCommand && age < stepwiseDialogMs)
+        QTimer::singleShot(int(stepwiseDialogMs - age), m_waitDialog, &QObject::deleteLater);
+    else
+        m_waitDialog->deleteLater();
+    m_waitDialog = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +19,8 @@ class TcpServer;
 class Update;
 class Parameters;
 class ParametersCheck;
+class ProgressBarDialog;
+class SplashScreen;
 class SpiDriver;
 class SpiThread;
 class QTranslator;
@@ -80,6 +83,18 @@ public:
     void translateApplication();
     int language() const { return m_language; }
 
+    // May the operator change parameter id (or give command id) now? Asks
+    // for a password when needed. mode 0: normal; 1: ask even at a
+    // sufficient level unless the parameter is free; 2: always ask. prompt
+    // replaces the dialog's message when not empty.
+    bool isAccess(QWidget *parent, int id, int mode, const QString &prompt);
+    // Drops the level now and five minutes after the last key or touch.
+    void initAccess();
+    QTimer *accessTimer() { return &m_accessTimer; }
+    // The dialog shown while the controller applies a command; null when
+    // none is shown.
+    ProgressBarDialog *waitDialog() const;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The build date as written to parameter 546: Unix time of the
@@ -105,6 +120,8 @@ public slots:
     void replyReceivedNtp(const QHostAddress &address, quint16 port, const NtpReply &reply);
     void cmdUpdate();
     void endUpdate();
+    void resetAccess();
+    void slotShowWaitDialog(quint16 id, bool show);
 
 signals:
     void signalKeyRelease();
@@ -115,6 +132,8 @@ signals:
 
 private:
     void installSignalHandler();
+    void showSplashScreen();
+    void showStopMotorMessage(QWidget *parent);
     void checkDir();
     void setStyleApplication();
     void setFontsApplication();
@@ -156,4 +175,8 @@ private:
     Update *m_update = nullptr;
     TcpServer *m_tcpServer = nullptr;
     CommandServer *m_commandServer = nullptr;
+    QPointer<SplashScreen> m_splashScreen;
+    QPointer<ProgressBarDialog> m_waitDialog;
+    QElapsedTimer m_waitDialogAge;
+    QTimer m_accessTimer;
 };

@@ -1,8 +1,17 @@
 #include "baseform.h"
 
+#include "baseaddreditwidget.h"
+#include "basecombobox.h"
+#include "basecombobox2.h"
+#include "basedoubleparameditwidget.h"
+#include "baseeditwidget.h"
+#include "basepasseditwidget.h"
 #include "basestatustextwidget.h"
 #include "basestatuswidget.h"
+#include "basestringeditwidget.h"
+#include "baseuuidwidget.h"
 #include "common.h"
+#include "datetimeeditwidget.h"
 #include "guicontext.h"
 #include "mainwindow.h"
 #include "parameters.h"
@@ -162,6 +171,97 @@ StatusPushButton *BaseForm::addStatusButton(quint16 id, const QString &text, con
     connect(button, &PushButton::mousePress, this, &BaseForm::mousePress);
     appendRow(button);
     return button;
+}
+
+template<typename Row> Row *BaseForm::appendEditRow(Row *row, const QString &name)
+{
+    row->setName(name);
+    connect(row, &Row::mousePress, this, &BaseForm::mousePress);
+    connect(row, &Row::signalEditingEnd, this, &BaseForm::autoMoveNextParam);
+    appendRow(row);
+    return row;
+}
+
+BaseEditWidget *BaseForm::addEdit(quint16 id)
+{
+    return addEdit(Common::getTextFromId(id), id);
+}
+
+BaseEditWidget *BaseForm::addEdit(const QString &name, quint16 id)
+{
+    return appendEditRow(new BaseEditWidget(id, m_rowCount, m_content), name);
+}
+
+DateTimeEditWidget *BaseForm::addDateTimeEdit(quint16 id)
+{
+    return appendEditRow(new DateTimeEditWidget(id, m_rowCount, m_content), Common::getTextFromId(id));
+}
+
+BasePassEditWidget *BaseForm::addPassEdit(quint16 id)
+{
+    return addPassEdit(Common::getTextFromId(id), id);
+}
+
+BasePassEditWidget *BaseForm::addPassEdit(const QString &name, quint16 id)
+{
+    return appendEditRow(new BasePassEditWidget(id, m_rowCount, m_content), name);
+}
+
+BaseAddrEditWidget *BaseForm::addAddrEdit(quint16 id1, quint16 id2, quint16 id3, quint16 id4)
+{
+    return addAddrEdit(Common::getTextFromId(id1), id1, id2, id3, id4);
+}
+
+BaseAddrEditWidget *BaseForm::addAddrEdit(const QString &name, quint16 id1, quint16 id2, quint16 id3,
+                                          quint16 id4)
+{
+    return appendEditRow(new BaseAddrEditWidget(id1, id2, id3, id4, m_rowCount, m_content), name);
+}
+
+BaseDoubleParamEditWidget *BaseForm::addDoubleParamEdit(quint16 id1, quint16 id2)
+{
+    return addDoubleParamEdit(Common::getTextFromId(id1), id1, id2);
+}
+
+BaseDoubleParamEditWidget *BaseForm::addDoubleParamEdit(const QString &name, quint16 id1, quint16 id2)
+{
+    return appendEditRow(new BaseDoubleParamEditWidget(id1, id2, m_rowCount, m_content), name);
+}
+
+BaseStringEditWidget *BaseForm::addStringEdit(quint16 id1, quint16 id2)
+{
+    return addStringEdit(Common::getTextFromId(id1), id1, id2);
+}
+
+BaseStringEditWidget *BaseForm::addStringEdit(const QString &name, quint16 id1, quint16 id2)
+{
+    return appendEditRow(new BaseStringEditWidget(id1, id2, m_rowCount, m_content), name);
+}
+
+BaseComboBox *BaseForm::addComboBox(quint16 id, const PairList &values)
+{
+    return addComboBox(Common::getTextFromId(id), id, values);
+}
+
+BaseComboBox *BaseForm::addComboBox(const QString &name, quint16 id, const PairList &values)
+{
+    return appendEditRow(new BaseComboBox(id, values, m_rowCount, m_content), name);
+}
+
+BaseComboBox2 *BaseForm::addComboBox(const QString &name, const PairList &values, int current)
+{
+    auto *row = appendEditRow(new BaseComboBox2(m_rowCount, m_content), name);
+    row->setValuesList(values, current);
+    return row;
+}
+
+// An identifier is only read: taps on it do not move the focus.
+BaseUuidWidget *BaseForm::addUuidText(const QString &name, quint16 id1, quint16 id2, quint16 id3, quint16 id4)
+{
+    auto *row = new BaseUuidWidget(id1, id2, id3, id4, m_rowCount, m_content);
+    row->setName(name);
+    appendRow(row);
+    return row;
 }
 
 BaseStatusWidget *BaseForm::addStatusNum(quint16 id, bool bits)

@@ -8,8 +8,17 @@
 #include <QScrollArea>
 #include <QTimer>
 
+class BaseAddrEditWidget;
+class BaseComboBox;
+class BaseComboBox2;
+class BaseDoubleParamEditWidget;
+class BaseEditWidget;
+class BasePassEditWidget;
 class BaseStatusTextWidget;
+class DateTimeEditWidget;
 class BaseStatusWidget;
+class BaseStringEditWidget;
+class BaseUuidWidget;
 class PushButton;
 class QGridLayout;
 class QScrollBar;
@@ -52,6 +61,22 @@ public:
     PushButton *addButton(const QString &text, const char *slot, const QPixmap &icon = QPixmap());
     PushButton *addButton(const QString &text, const QPixmap &icon = QPixmap());
     StatusPushButton *addStatusButton(quint16 id, const QString &text, const PairList &icons);
+    BaseEditWidget *addEdit(quint16 id);
+    BaseEditWidget *addEdit(const QString &name, quint16 id);
+    DateTimeEditWidget *addDateTimeEdit(quint16 id);
+    BasePassEditWidget *addPassEdit(quint16 id);
+    BasePassEditWidget *addPassEdit(const QString &name, quint16 id);
+    BaseAddrEditWidget *addAddrEdit(quint16 id1, quint16 id2, quint16 id3, quint16 id4);
+    BaseAddrEditWidget *addAddrEdit(const QString &name, quint16 id1, quint16 id2, quint16 id3, quint16 id4);
+    BaseDoubleParamEditWidget *addDoubleParamEdit(quint16 id1, quint16 id2);
+    BaseDoubleParamEditWidget *addDoubleParamEdit(const QString &name, quint16 id1, quint16 id2);
+    BaseStringEditWidget *addStringEdit(quint16 id1, quint16 id2);
+    BaseStringEditWidget *addStringEdit(const QString &name, quint16 id1, quint16 id2);
+    BaseComboBox *addComboBox(quint16 id, const PairList &values);
+    BaseComboBox *addComboBox(const QString &name, quint16 id, const PairList &values);
+    // A combo box bound to no parameter; the form reads its current value.
+    BaseComboBox2 *addComboBox(const QString &name, const PairList &values, int current);
+    BaseUuidWidget *addUuidText(const QString &name, quint16 id1, quint16 id2, quint16 id3, quint16 id4);
     BaseStatusWidget *addStatusNum(quint16 id, bool bits = false);
     BaseStatusWidget *addStatusNum(const QString &name, quint16 id, bool bits = false);
     BaseStatusTextWidget *addStatusText(quint16 id, const PairList &texts);
@@ -88,6 +113,9 @@ protected:
     void appendRow(QWidget *widget);
 
 private:
+    // Names an editable row, ties its taps and the end of its edits to the
+    // form and appends it.
+    template<typename Row> Row *appendEditRow(Row *row, const QString &name);
     void positionCurrentRow();
     void showScrollBar();
 

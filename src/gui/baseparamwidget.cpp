@@ -110,8 +110,11 @@ bool BaseParamWidget::setValue(float value)
     if (!m_def)
         return false;
     const float current = m_def->value().toFloat();
-    qDebug() << "BaseParamWidget::setValue (check range)" << m_id << value << current << m_def->min
-             << m_def->max;
+    if (isSecret(m_id))
+        qDebug() << "BaseParamWidget::setValue (check range)" << m_id << "****";
+    else
+        qDebug() << "BaseParamWidget::setValue (check range)" << m_id << value << current << m_def->min
+                 << m_def->max;
     if (!Common::checkRange(value, m_def->min, m_def->max, static_cast<unsigned int>(m_def->discret)))
         return false;
 
@@ -119,7 +122,10 @@ bool BaseParamWidget::setValue(float value)
     emit signalSetValue(m_id, word);
     const qint64 scaledNew = scaledToResolution(value, m_def->discret);
     const qint64 scaledCurrent = scaledToResolution(current, m_def->discret);
-    qDebug() << "BaseParamWidget::setValue (signalParamWrite)" << m_id << scaledNew << scaledCurrent;
+    if (isSecret(m_id))
+        qDebug() << "BaseParamWidget::setValue (signalParamWrite)" << m_id << "****";
+    else
+        qDebug() << "BaseParamWidget::setValue (signalParamWrite)" << m_id << scaledNew << scaledCurrent;
     // A parameter never reported yet (NaN) differs from every entry.
     if (scaledNew != scaledCurrent || std::isnan(current))
         emit signalParamWrite(m_id, word);

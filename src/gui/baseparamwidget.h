@@ -35,6 +35,8 @@ public:
     // or time interval). False when it cannot be read or is out of range.
     bool setValue(const QString &text);
 
+    // Passwords: their values never appear in the log.
+    static bool isSecret(quint16 id) { return id >= 573 && id <= 577; }
     // The value text of a parameter as rows show it: converted into the
     // display unit and formatted by its mask.
     static QString textValue(const ParameterDef *def);

@@ -1,12 +1,18 @@
 #include "mainwindow.h"
 
 #include "baseform.h"
+#include "blockform.h"
 #include "common.h"
 #include "footerwidget.h"
 #include "guicontext.h"
 #include "headermainwindow.h"
+#include "messagedialog.h"
 #include "parameters.h"
+#include "parametershandler.h"
 #include "platformconfig.h"
+#include "progressbardialog.h"
+#include "restartform.h"
+#include "revozardialog.h"
 #include "stackedform.h"
 
 #include <QCloseEvent>
@@ -49,6 +55,9 @@ constexpr quint16 paramPreventFlags = 1360;
 constexpr quint16 paramDeviationReason = 1513;
 constexpr quint16 paramDeviationValue = 1514;
 constexpr quint16 paramKeyLock = 2051;
+constexpr quint16 paramLogCopy = 594;
+constexpr quint16 paramVsdUpdate = 2154;
+constexpr quint16 paramRevozarRequest = 1326;
 constexpr quint16 paramIntakePressure = 15002;
 constexpr quint16 paramIntakePressureLimit = 215;
 // The intake-pressure protection may prevent a start that the pressure
@@ -62,7 +71,21 @@ constexpr int vsdDanfoss = 2;
 const char keyLightPath[] = "/sys/class/leds/hl-key/brightness";
 const char backlightPath[] = "/sys/class/backlight/backlight.5/brightness";
 
+MessageDialog::MsgType dialogType(MainWindow::MessageKind kind)
+{
+    switch (kind) {
+    case MainWindow::Error:
+        return MessageDialog::Error;
+    case MainWindow::Warning:
+        return MessageDialog::Warning;
+    default:
+        return MessageDialog::Information;
+    }
+}
+
 } // namespace
+
+std::function<Dialog *(QWidget *)> MainWindow::usbConnectDialog;
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
@@ -104,8 +127,35 @@ MainWindow::MainWindow(QWidget *parent)
     m_holdTimer.setSingleShot(true);
 
     m_backlight = int(value(paramBrightLevel));
+    connectHandler();
     slotKeyRelease();
     m_holdTimer.start(1);
+}
+
+// The controller's requests that the parameter reactions pass on.
+void MainWindow::connectHandler()
+{
+    const Parameters *store = GuiContext::parameters();
+    ParametersHandler *handler = store ? store->handler() : nullptr;
+    if (!handler)
+        return;
+    connect(handler, &ParametersHandler::signalCcsBlock, this, &MainWindow::slotCcsBlock);
+    connect(handler, &ParametersHandler::signalCcsRestart, this, &MainWindow::slotCcsRestart);
+    connect(handler, &ParametersHandler::signalCcsDelay, this, &MainWindow::slotShowForm);
+    connect(handler, &ParametersHandler::signalLogCopyStart, this, &MainWindow::slotLogCopyStart);
+    connect(handler, &ParametersHandler::signalLogCopyFinish, this, &MainWindow::slotLogCopyFinish);
+    connect(handler, &ParametersHandler::signalUpdateVsdStart, this, &MainWindow::slotUpdateVsdStart);
+    connect(handler, &ParametersHandler::signalUpdateVsdFinish, this, &MainWindow::slotUpdateVsdFinish);
+    connect(handler, &ParametersHandler::signalShowUsbConnectDialog, this,
+            &MainWindow::slotShowUsbConnectDialog);
+    connect(handler, &ParametersHandler::signalShowErrorDialog, this, &MainWindow::slotShowErrorDialog);
+    connect(handler, &ParametersHandler::signalIndicationDelay, this,
+            &MainWindow::slotShowIndicationDelayDialog);
+    connect(handler, &ParametersHandler::signalRevozarDialog, this, &MainWindow::slotRevozarDialog);
+    connect(handler, &ParametersHandler::signalShowUpdateDialog, this, &MainWindow::updateShowDialog);
+    connect(handler, &ParametersHandler::signalSetBacklight, this, &MainWindow::slotSetBacklight);
+    connect(handler, &ParametersHandler::signalSetHlKeyboard, this,
+            [this](bool on) { slotSetHlKeyboard(on); });
 }
 
 MainWindow::~MainWindow()
@@ -137,6 +187,12 @@ void MainWindow::write(quint16 id, float value)
 
 void MainWindow::addForm(const QList<BaseForm *> &forms, int index, int widgetIndex)
 {
+    // The forms now shown are about to be destroyed.
+    const QList<BaseForm *> shown = m_stackedForm->formsList();
+    if (shown.contains(m_blockForm))
+        m_blockForm = nullptr;
+    if (shown.contains(m_restartForm))
+        m_restartForm = nullptr;
     m_stackedForm->addForm(forms, index, widgetIndex);
 }
 
@@ -333,7 +389,7 @@ bool MainWindow::isUnconfirmedParams()
 {
     if (int(value(paramConfirmRequired)) != 1 || !GuiContext::isConfirmed || GuiContext::isConfirmed())
         return false;
-    emit signalMessage(
+    execMessage(
         Error,
         QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"),
                                      QObject::tr("Необходимо подтвердить параметры в мастере настроек")));
@@ -342,17 +398,15 @@ bool MainWindow::isUnconfirmedParams()
 
 void MainWindow::showLockButtonDialog()
 {
-    emit signalMessage(Warning,
-                       QStringLiteral("%1 %2 %3")
-                           .arg(QObject::tr("Кнопка"),
-                                Common::getTextLockButton(quint16(value(paramKeyLock))),
-                                QObject::tr("заблокирована!")));
+    showMessage(Warning,
+                QStringLiteral("%1 %2 %3")
+                    .arg(QObject::tr("Кнопка"), Common::getTextLockButton(quint16(value(paramKeyLock))),
+                         QObject::tr("заблокирована!")));
 }
 
 void MainWindow::showPreventParamDialog()
 {
-    emit signalMessage(Error,
-                       QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"), Common::getTextPrevent()));
+    showMessage(Error, QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"), Common::getTextPrevent()));
 }
 
 // ---------------------------------------------------------------------------
@@ -360,8 +414,15 @@ void MainWindow::showPreventParamDialog()
 
 void MainWindow::slotCcsBlock(bool block)
 {
-    if (m_blocked && !block && !m_restart)
-        m_headerWidget->setState(HeaderWidget::Normal);
+    if (m_blocked && !block) {
+        if (m_blockForm) {
+            m_blockForm->resetBlock();
+            if (!m_idleTimer.isActive())
+                m_stackedForm->setCarouselEnabled(true);
+        } else if (!m_restart) {
+            m_headerWidget->setState(HeaderWidget::Normal);
+        }
+    }
     if (block)
         showBlockForm();
     m_blocked = block;
@@ -369,8 +430,15 @@ void MainWindow::slotCcsBlock(bool block)
 
 void MainWindow::slotCcsRestart(bool restart)
 {
-    if (m_restart && !restart && !m_blocked)
-        m_headerWidget->setState(HeaderWidget::Normal);
+    if (m_restart && !restart) {
+        if (m_restartForm) {
+            m_restartForm->closeForm();
+            if (!m_idleTimer.isActive())
+                m_stackedForm->setCarouselEnabled(true);
+        } else if (!m_blocked) {
+            m_headerWidget->setState(HeaderWidget::Normal);
+        }
+    }
     if (restart)
         showRestartForm();
     m_restart = restart;
@@ -378,12 +446,20 @@ void MainWindow::slotCcsRestart(bool restart)
 
 void MainWindow::showBlockForm()
 {
-    m_headerWidget->setState(HeaderWidget::Blocked);
+    if (m_blockForm)
+        return;
+    auto *form = new BlockForm;
+    addForm(form, -1);
+    m_blockForm = form;
 }
 
 void MainWindow::showRestartForm()
 {
-    m_headerWidget->setState(HeaderWidget::Restart);
+    if (m_restartForm)
+        return;
+    auto *form = new RestartForm;
+    addForm(form, -1);
+    m_restartForm = form;
 }
 
 // ---------------------------------------------------------------------------
@@ -395,7 +471,8 @@ void MainWindow::slotShowErrorDialog(int code)
     if (code == m_errorCode)
         return;
     m_errorCode = code;
-    emit signalMessage(Error, Common::getTextErrorSlave(code));
+    MessageDialog *dialog = showMessage(Error, Common::getTextErrorSlave(code));
+    connect(dialog, &QObject::destroyed, this, &MainWindow::slotErrorDialogClosed);
 }
 
 void MainWindow::slotErrorDialogClosed()
@@ -408,10 +485,10 @@ void MainWindow::slotShowIndicationDelayDialog()
     const Parameters *store = GuiContext::parameters();
     const ParameterDef *def = store->getParameter(paramDeviationValue);
     const QString valueText = def ? Common::getTextValue(def->value(), def, def->validity) : QString();
-    emit signalMessage(Warning,
-                       QStringLiteral("%1\n%2\n%3")
-                           .arg(QObject::tr("ОТКЛОНЕНИЕ ОТ РАБОЧИХ ПАРАМЕТРОВ"), valueText,
-                                Common::getTextReasonStop(int(value(paramDeviationReason)))));
+    execMessage(Warning,
+                QStringLiteral("%1\n%2\n%3")
+                    .arg(QObject::tr("ОТКЛОНЕНИЕ ОТ РАБОЧИХ ПАРАМЕТРОВ"), valueText,
+                         Common::getTextReasonStop(int(value(paramDeviationReason)))));
     write(paramDeviationReason, 0);
 }
 
@@ -420,17 +497,74 @@ void MainWindow::slotCheckUpdateFinish()
     if (int(value(paramUpdateState)) != 2)
         return;
     write(paramUpdateState, 0);
-    emit signalMessage(Info,
-                       QStringLiteral("%1\n%2: %3.0.%4")
-                           .arg(QObject::tr("Обновление ПО завершено!"),
-                                Common::getTextFromId(paramSoftwareVersion),
-                                QString::number(double(value(paramSoftwareVersion)), 'g'),
-                                QString::number(double(value(paramCoreBuild)), 'g')));
+    showMessage(Info,
+                QStringLiteral("%1\n%2: %3.0.%4")
+                    .arg(QObject::tr("Обновление ПО завершено!"), Common::getTextFromId(paramSoftwareVersion),
+                         QString::number(double(value(paramSoftwareVersion)), 'g'),
+                         QString::number(double(value(paramCoreBuild)), 'g')));
 }
 
 void MainWindow::showMessageAdaptation()
 {
     if (int(value(paramVsdType)) == vsdDanfoss && (quint32(value(paramAdaptation)) & 0xFFFF) != 0)
-        emit signalMessage(Info,
-                           QObject::tr("Внимание!\n") + QObject::tr("Необходимо провести автоадаптацию"));
+        showMessage(Info, QObject::tr("Внимание!\n") + QObject::tr("Необходимо провести автоадаптацию"));
+}
+
+void MainWindow::slotLogCopyStart()
+{
+    showProgressDialog(QObject::tr("Копирование архивов:"), paramLogCopy);
+}
+
+void MainWindow::slotLogCopyFinish()
+{
+    showMessage(Info, QObject::tr("Копирование архивов завершено!"));
+}
+
+void MainWindow::slotUpdateVsdStart()
+{
+    showProgressDialog(QObject::tr("Обновление ПО ЧРП:"), paramVsdUpdate);
+}
+
+void MainWindow::slotUpdateVsdFinish()
+{
+    showMessage(Info, QObject::tr("Обновление ЧРП завершено!"));
+}
+
+void MainWindow::updateShowDialog()
+{
+    showProgressDialog(QObject::tr("Обновление ПО:"), paramUpdateState);
+}
+
+void MainWindow::slotRevozarDialog()
+{
+    auto *dialog = new RevozarDialog(QObject::tr("АКТИВАЦИИ СПЕЦАЛГОРИТМОВ:"), this, paramRevozarRequest);
+    dialog->show();
+}
+
+void MainWindow::slotShowUsbConnectDialog()
+{
+    if (usbConnectDialog)
+        usbConnectDialog(this)->show();
+}
+
+void MainWindow::showProgressDialog(const QString &title, quint16 id)
+{
+    auto *dialog = new ProgressBarDialog(title, this, id, true);
+    dialog->show();
+}
+
+MessageDialog *MainWindow::showMessage(MessageKind kind, const QString &text)
+{
+    emit signalMessage(kind, text);
+    auto *dialog = new MessageDialog(text, dialogType(kind), this);
+    dialog->show();
+    return dialog;
+}
+
+void MainWindow::execMessage(MessageKind kind, const QString &text)
+{
+    emit signalMessage(kind, text);
+    MessageDialog dialog(text, dialogType(kind), this);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.exec();
 }

@@ -2,14 +2,18 @@
 
 #include "headerwidget.h"
 
+#include <functional>
 #include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class BaseForm;
+class BlockForm;
+class Dialog;
 class FooterWidget;
 class HeaderMainWindow;
+class MessageDialog;
+class RestartForm;
 class StackedForm;
 
 // The one top-level window of the panel (640 x 480, frameless): header,
@@ -21,7 +25,7 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // How a message is to be shown (the dialog kinds).
+    // The kind of a message shown to the operator (the dialog kinds).
     enum MessageKind
     {
         Info,
@@ -35,6 +39,9 @@ public:
 
     // The window every form reaches for navigation; null before it exists.
     static MainWindow *instance();
+    // Builds the USB drive dialog; set by the application, which links the
+    // network services that own it.
+    static std::function<Dialog *(QWidget *)> usbConnectDialog;
 
     void addForm(const QList<BaseForm *> &forms, int index, int widgetIndex);
     void addForm(BaseForm *form, int widgetIndex);
@@ -48,6 +55,10 @@ public:
     HeaderMainWindow *headerMainWindow() const { return m_header; }
     bool isBlocked() const { return m_blocked; }
     bool isRestartPending() const { return m_restart; }
+    // The block has been lifted from the block screen.
+    void clearBlocked() { m_blocked = false; }
+    BlockForm *blockForm() const { return m_blockForm; }
+    RestartForm *restartForm() const { return m_restartForm; }
     bool isIdleTimerActive() const { return m_idleTimer.isActive(); }
     bool isHoldTimerActive() const { return m_holdTimer.isActive(); }
     int backlightLevel() const { return m_backlight; }
@@ -68,11 +79,18 @@ public slots:
     void slotShowIndicationDelayDialog();
     void slotCheckUpdateFinish();
     void showMessageAdaptation();
+    void slotLogCopyStart();
+    void slotLogCopyFinish();
+    void slotUpdateVsdStart();
+    void slotUpdateVsdFinish();
+    void updateShowDialog();
+    void slotRevozarDialog();
+    void slotShowUsbConnectDialog();
     void slotSetHlKeyboard(int on = 0);
     void slotSetBacklight(bool on = true);
 
 signals:
-    // A message for the operator, for the dialogs to show.
+    // A message shown to the operator in a dialog.
     void signalMessage(MainWindow::MessageKind kind, const QString &text);
     void signalStartCommand();
     void signalStopCommand();
@@ -81,6 +99,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void connectHandler();
+    // Shows a message dialog (non-modal) and tells signalMessage.
+    MessageDialog *showMessage(MessageKind kind, const QString &text);
+    // Shows a message dialog and waits for it to be closed.
+    void execMessage(MessageKind kind, const QString &text);
+    void showProgressDialog(const QString &title, quint16 id);
     bool isPrevent() const;
     bool isProtectionPreventOnly(quint16 id) const;
     bool isUnconfirmedParams();
@@ -104,6 +128,8 @@ private:
     int m_backlight = 0;
     bool m_blocked = false;
     bool m_restart = false;
+    BlockForm *m_blockForm = nullptr;
+    RestartForm *m_restartForm = nullptr;
     int m_errorCode = 0;
     bool m_idleSuspended = false;
 };

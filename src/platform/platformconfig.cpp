@@ -1,11 +1,30 @@
 #include "platformconfig.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QSettings>
 
 namespace {
 const QString simulatorPrefix = QStringLiteral("unix:");
+
+// A four-digit value of the [access] group, or the built-in one. The
+// warning names the key only: the value is a secret.
+quint16 readSecret(const QSettings &settings, const char *key, quint16 builtIn)
+{
+    const QString name = QStringLiteral("access/%1").arg(QLatin1String(key));
+    if (!settings.contains(name))
+        return builtIn;
+    bool ok = false;
+    const uint value = settings.value(name).toString().toUInt(&ok);
+    if (!ok || value > 9999) {
+        qWarning() << "zcu_gui.ini: [access]" << key
+                   << "is not a number of up to four digits, using the built-in value";
+        return builtIn;
+    }
+    return static_cast<quint16>(value);
 }
+} // namespace
 
 PlatformConfig::PlatformConfig(const QProcessEnvironment &environment)
     : m_spiDevice(environment.value(QStringLiteral("ZCU_SPI_DEVICE"), QStringLiteral("/dev/spidev0.0")))
@@ -63,4 +82,16 @@ quint16 PlatformConfig::readPort(const QProcessEnvironment &environment, const Q
         return fallback;
     }
     return static_cast<quint16>(port);
+}
+
+PlatformConfig::AccessSecrets PlatformConfig::accessSecrets() const
+{
+    return readAccessSecrets(QCoreApplication::applicationDirPath() + QStringLiteral("/zcu_gui.ini"));
+}
+
+PlatformConfig::AccessSecrets PlatformConfig::readAccessSecrets(const QString &iniPath)
+{
+    const QSettings settings(iniPath, QSettings::IniFormat);
+    return { readSecret(settings, "factoryPassword2", 4682), readSecret(settings, "factoryPassword3", 7315),
+             readSecret(settings, "resetCodeConstant", 2947) };
 }

@@ -17,6 +17,16 @@ public:
         Log
     };
 
+    // The station-specific values of the password reset: the passwords of
+    // levels 2 and 3 that a reset writes and the constant of the reset code.
+    // They are secrets of the installation: never logged, never printed.
+    struct AccessSecrets
+    {
+        quint16 factoryPassword2;
+        quint16 factoryPassword3;
+        quint16 resetCodeConstant;
+    };
+
     explicit PlatformConfig(const QProcessEnvironment &environment);
 
     // The configuration of this process, read once from its environment.
@@ -37,6 +47,11 @@ public:
     quint16 commandPort() const { return m_commandPort; }
     quint16 ntpPort() const { return m_ntpPort; }
     QString externalPath() const { return m_externalPath; }
+
+    // The secrets from the [access] group of "zcu_gui.ini" beside the
+    // executable; each missing or malformed key keeps the built-in value.
+    AccessSecrets accessSecrets() const;
+    static AccessSecrets readAccessSecrets(const QString &iniPath);
 
 private:
     static quint16 readPort(const QProcessEnvironment &environment, const QString &name, quint16 fallback);

@@ -2,6 +2,8 @@
 
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "passwordsform.h"
 
 OptionsMenu::OptionsMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -15,7 +17,7 @@ QList<MenuEntry> OptionsMenu::menuEntries()
     // Entries in order: "Система" SystemForm, "Пароли" PasswordsForm, "Телемеханика" TelemechanicsForm,
     // "Единицы измерения" UnitsMeasureForm, "Интерфейс" InterfaceForm, "Конфигурации" ConfigurationsForm,
     // "ИБП" UpsForm.
-    return {};
+    return { menuEntry<PasswordsForm>(QObject::tr("Пароли")) };
 }
 
 QList<BaseForm *> OptionsMenu::createNextForm()

@@ -1,0 +1,13 @@
+#include "delegatewithoutfocus.h"
+
+DelegateWithoutFocus::DelegateWithoutFocus(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+void DelegateWithoutFocus::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+}

@@ -1,0 +1,33 @@
+#include "messagedialog.h"
+
+#include <QDebug>
+
+MessageDialog::MessageDialog(const QString &text, MsgType type, QWidget *parent)
+    : Dialog(parent)
+{
+    qDebug() << QStringLiteral("create: %1").arg(QLatin1String(staticMetaObject.className()));
+    addMessageLabel(text);
+    switch (type) {
+    case Information:
+        addButton(QObject::tr("Ok"), SLOT(accept()));
+        break;
+    case Error:
+        setStyleSheet(QStringLiteral("#dialogMessageLabel_ { background: red; }"));
+        addButton(QObject::tr("Ok"), SLOT(accept()));
+        break;
+    case Warning:
+        setStyleSheet(QStringLiteral("#dialogMessageLabel_ { background: #FF8000; }"));
+        addButton(QObject::tr("Ok"), SLOT(accept()));
+        break;
+    default:
+        addButton(QObject::tr("Да"), SLOT(accept()));
+        addButton(QObject::tr("Нет"), SLOT(reject()));
+        break;
+    }
+    startCloseDialogTimer();
+}
+
+MessageDialog::~MessageDialog()
+{
+    qDebug() << QStringLiteral("~%1").arg(QLatin1String(staticMetaObject.className()));
+}

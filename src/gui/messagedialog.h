@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dialog.h"
+
+// A message to acknowledge (information, error, warning) or a question to
+// answer "Да" or "Нет". It starts its close timer at once, so a question
+// left alone is answered "Нет".
+class MessageDialog : public Dialog
+{
+    Q_OBJECT
+public:
+    enum MsgType
+    {
+        Question = 0,
+        Information = 1,
+        Error = 2,
+        Warning = 3,
+    };
+    Q_ENUM(MsgType)
+
+    MessageDialog(const QString &text, MsgType type, QWidget *parent = nullptr);
+    ~MessageDialog() override;
+
+signals:
+    void signalOkButton();
+    void signalCancelButton();
+};
