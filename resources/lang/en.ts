@@ -16307,5 +16307,21 @@ Delete the logs now?</translation>
         <source>Супер</source>
         <translation>Super</translation>
     </message>
+    <message>
+        <source>Журнал событий</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Архивы</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Записать аварийный лог</source>
+        <translation>Write the alarm log</translation>
+    </message>
+    <message>
+        <source>Будет перезаписан самый старый аварийных архив. Продолжить?</source>
+        <translation>The oldest alarm archive will be overwritten. Continue?</translation>
+    </message>
 </context>
 </TS>

@@ -16307,5 +16307,21 @@ recomendamos borrar los registros
         <source>Супер</source>
         <translation>Súper</translation>
     </message>
+    <message>
+        <source>Журнал событий</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Архивы</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Записать аварийный лог</source>
+        <translation>Escribir el registro de alarmas</translation>
+    </message>
+    <message>
+        <source>Будет перезаписан самый старый аварийных архив. Продолжить?</source>
+        <translation>Se sobrescribirá el archivo de alarmas más antiguo. ¿Continuar?</translation>
+    </message>
 </context>
 </TS>

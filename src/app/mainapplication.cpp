@@ -9,6 +9,7 @@
 #include "headermainwindow.h"
 #include "keyboard.h"
 #include "log_event.h"
+#include "logmenu.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
@@ -498,6 +499,8 @@ void MainApplication::initGuiContext()
 {
     GuiContext::setParameters(m_parameters);
     GuiContext::mainMenu = [] { return new MainMenu; };
+    GuiContext::mainMenuForms = [] { return MainMenu::createNextForm(); };
+    GuiContext::logMenu = [this] { return new LogMenu(m_logEvent); };
     GuiContext::isConfirmed = [this] { return !m_parametersCheck || m_parametersCheck->isConfirmed(); };
     GuiContext::isAccess = [this](QWidget *parent, quint16 id, int mode, const QString &prompt) {
         return isAccess(parent, id, mode, prompt);

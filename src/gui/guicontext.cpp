@@ -5,6 +5,8 @@ Parameters *store = nullptr;
 }
 
 std::function<BaseForm *()> GuiContext::mainMenu;
+std::function<QList<BaseForm *>()> GuiContext::mainMenuForms;
+std::function<BaseForm *()> GuiContext::logMenu;
 std::function<QList<BaseForm *>()> GuiContext::stateScreens;
 std::function<bool(QWidget *, quint16, int, const QString &)> GuiContext::isAccess;
 std::function<bool()> GuiContext::isConfirmed;

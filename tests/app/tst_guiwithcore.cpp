@@ -50,9 +50,11 @@ void TstGuiWithCore::menuAndBackKeepTheFocus()
 {
     BaseForm *menu = currentForm();
     QTRY_VERIFY(menu->rowWidget(0)->hasFocus());
+    // The protections are the fourth entry, after the archives.
     press(Qt::Key_F8);
     press(Qt::Key_F8);
-    QTRY_VERIFY(menu->rowWidget(2)->hasFocus());
+    press(Qt::Key_F8);
+    QTRY_VERIFY(menu->rowWidget(3)->hasFocus());
     press(Qt::Key_F4);
     QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("ЗАЩИТЫ"));
     QCOMPARE(QLatin1String(currentForm()->metaObject()->className()), QLatin1String("ProtectionsMenu"));
@@ -61,7 +63,7 @@ void TstGuiWithCore::menuAndBackKeepTheFocus()
     // Back: a new main menu with the button of the protections focused.
     press(Qt::Key_F3);
     QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
-    QTRY_VERIFY(currentForm()->rowWidget(2)->hasFocus());
+    QTRY_VERIFY(currentForm()->rowWidget(3)->hasFocus());
 }
 
 void TstGuiWithCore::startAndStopKeysDriveTheStation()
