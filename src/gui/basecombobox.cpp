@@ -150,43 +150,19 @@ void BaseComboBox::endEdit()
 
 void BaseComboBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->isAutoRepeat()) {
-        BaseParamWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_F4:
-        if (!m_editing)
-            slotEditingBegin();
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_F3:
-        if (m_editing)
-            slotEditingBreak();
-        else
-            event->ignore();
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_F6:
-    case Qt::Key_F8:
-        if (!m_editing)
-            event->ignore();
-        return;
-    default:
-        BaseParamWidget::keyPressEvent(event);
-    }
+    editRowKeyPress(
+        event, m_editing,
+        [this] {
+            if (!m_editing)
+                slotEditingBegin();
+        },
+        [this] { slotEditingBreak(); });
 }
 
 void BaseComboBox::focusOutEvent(QFocusEvent *event)
 {
     // The list takes the focus while editing; the row keeps its look.
-    if (m_editing)
-        QWidget::focusOutEvent(event);
-    else
-        BaseParamWidget::focusOutEvent(event);
+    editRowFocusOut(event, m_editing);
 }
 
 bool BaseComboBox::eventFilter(QObject *watched, QEvent *event)

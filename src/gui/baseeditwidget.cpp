@@ -189,45 +189,21 @@ void BaseEditWidget::breakEdit(bool refocus)
 
 void BaseEditWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->isAutoRepeat()) {
-        BaseParamWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_F4:
-        if (m_editing)
-            slotEditingEnd();
-        else
-            slotEditingBegin();
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_F3:
-        if (m_editing)
-            slotEditingBreak();
-        else
-            event->ignore();
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_F6:
-    case Qt::Key_F8:
-        if (!m_editing)
-            event->ignore();
-        return;
-    default:
-        BaseParamWidget::keyPressEvent(event);
-    }
+    editRowKeyPress(
+        event, m_editing,
+        [this] {
+            if (m_editing)
+                slotEditingEnd();
+            else
+                slotEditingBegin();
+        },
+        [this] { slotEditingBreak(); });
 }
 
 void BaseEditWidget::focusOutEvent(QFocusEvent *event)
 {
     // The field takes the focus while editing; the row keeps its look.
-    if (m_editing)
-        QWidget::focusOutEvent(event);
-    else
-        BaseParamWidget::focusOutEvent(event);
+    editRowFocusOut(event, m_editing);
 }
 
 bool BaseEditWidget::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QStyle>
@@ -253,4 +254,43 @@ void BaseParamWidget::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     setState(0);
+}
+
+void BaseParamWidget::editRowKeyPress(QKeyEvent *event, bool editing, const std::function<void()> &enter,
+                                      const std::function<void()> &cancel)
+{
+    if (event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+        enter();
+        return;
+    case Qt::Key_Escape:
+    case Qt::Key_F3:
+        if (editing)
+            cancel();
+        else
+            event->ignore();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_F6:
+    case Qt::Key_F8:
+        if (!editing)
+            event->ignore();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void BaseParamWidget::editRowFocusOut(QFocusEvent *event, bool editing)
+{
+    QWidget::focusOutEvent(event);
+    if (!editing)
+        setState(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QWidget>
 
 class QLabel;
@@ -64,6 +65,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+    // The row keys of an editable row: Enter, Return or F4 runs enter,
+    // Escape or F3 runs cancel while editing; Up and Down belong to the form
+    // unless an edit runs. Auto-repeat and other keys go on as usual.
+    void editRowKeyPress(QKeyEvent *event, bool editing, const std::function<void()> &enter,
+                         const std::function<void()> &cancel);
+    // While editing the field holds the focus and the row keeps its look.
+    void editRowFocusOut(QFocusEvent *event, bool editing);
 
 private:
     bool setTextDateTime(const QString &text);
