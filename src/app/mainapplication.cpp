@@ -1,6 +1,7 @@
 #include "mainapplication.h"
 
 #include "accessdialog.h"
+#include "basestatusform.h"
 #include "buildinfo.h"
 #include "commandserver.h"
 #include "common.h"
@@ -501,6 +502,7 @@ void MainApplication::initGuiContext()
     GuiContext::mainMenu = [] { return new MainMenu; };
     GuiContext::mainMenuForms = [] { return MainMenu::createNextForm(); };
     GuiContext::logMenu = [this] { return new LogMenu(m_logEvent); };
+    GuiContext::stateScreens = [] { return BaseStatusForm::createNextForm(); };
     GuiContext::isConfirmed = [this] { return !m_parametersCheck || m_parametersCheck->isConfirmed(); };
     GuiContext::isAccess = [this](QWidget *parent, quint16 id, int mode, const QString &prompt) {
         return isAccess(parent, id, mode, prompt);

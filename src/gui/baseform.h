@@ -111,6 +111,10 @@ protected:
     // Adds a row widget with the next index; editable rows also move the
     // focus on after an edit.
     void appendRow(QWidget *widget);
+    // The rows' parent, and their grid in a grid form (null otherwise), for
+    // forms that lay out cells of their own.
+    QWidget *contentWidget() const { return m_content; }
+    QGridLayout *gridLayout() const { return m_gridLayout; }
 
 private:
     // Names an editable row, ties its taps and the end of its edits to the

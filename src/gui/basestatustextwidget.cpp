@@ -29,6 +29,11 @@ void BaseStatusTextWidget::setName(const QString &name)
     m_nameLabel->setText(name);
 }
 
+void BaseStatusTextWidget::setValueWidth(int width)
+{
+    m_valueLabel->setFixedWidth(width);
+}
+
 void BaseStatusTextWidget::setValuesList(const PairList &values)
 {
     m_values = values;

@@ -14,6 +14,7 @@ public:
     int row() const { return m_row; }
     void setName(const QString &name);
     void setValuesList(const PairList &values);
+    void setValueWidth(int width);
 
 public slots:
     void slotUpdateValue() override;

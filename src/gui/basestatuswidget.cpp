@@ -44,6 +44,16 @@ void BaseStatusWidget::setBitEnabled(bool enabled)
     slotUpdateValue();
 }
 
+void BaseStatusWidget::setValueWidth(int width)
+{
+    m_valueLabel->setFixedWidth(width);
+}
+
+void BaseStatusWidget::setUnitWidth(int width)
+{
+    m_unitLabel->setFixedWidth(width);
+}
+
 void BaseStatusWidget::updateWideValue()
 {
     const ParameterDef *def = parameter();

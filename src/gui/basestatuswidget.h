@@ -13,6 +13,8 @@ public:
     int row() const { return m_row; }
     void setName(const QString &name);
     void setBitEnabled(bool enabled);
+    void setValueWidth(int width);
+    void setUnitWidth(int width);
 
 public slots:
     void slotUpdateValue() override;
@@ -22,6 +24,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    QLabel *valueLabel() const { return m_valueLabel; }
+    QLabel *unitLabel() const { return m_unitLabel; }
 
 private:
     // Date-times and bit words need the wide value field and have no unit.

@@ -1,5 +1,6 @@
 #include "currentparamsmenu.h"
 
+#include "basestatusform.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 
@@ -12,13 +13,7 @@ CurrentParamsMenu::CurrentParamsMenu(QWidget *parent)
 
 QList<MenuEntry> CurrentParamsMenu::menuEntries()
 {
-    // Entries in order, titled by their screens: CurrentMainParamsForm "Состояние" (CurrentMenuTechnologForm
-    // instead when parameter 1666 is 2, and that one alone when it is 3), CurrentVsdParamsForm,
-    // CurrentOutputAndTransParamsForm, CurrentOutputAndTransParamsModelForm (parameter 1518 not 0),
-    // CurrentMotorParamsForm, CurrentMotorModelParamsForm (parameter 1518 not 0), CurrentSupplyParamsForm,
-    // CurrentDhsParamsForm, CurrentInputsParamsForm, CurrentExtendedParamsForm (parameter 1644 not 0),
-    // CurrentMenuTechnologForm last when parameter 1666 is 1.
-    return {};
+    return BaseStatusForm::screenEntries();
 }
 
 QList<BaseForm *> CurrentParamsMenu::createNextForm()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "baseform.h"
+#include "basemenu.h"
+#include "pairlist.h"
+
+class BaseStatusCheckPswWidget;
+class BaseStatusTextWidget;
+class BaseStatusWidget;
+
+// A state screen: read-only rows laid out in grid cells. Its rows take no
+// focus; the screen is for reading, paged with Left and Right.
+class BaseStatusForm : public BaseForm
+{
+    Q_OBJECT
+public:
+    explicit BaseStatusForm(QWidget *parent = nullptr);
+
+    // The state screens in carousel order, as menu entries titled by their
+    // screens (the current-state menu lists the same).
+    static QList<MenuEntry> screenEntries();
+    // A new carousel: the state screens, constructed but not built.
+    static QList<BaseForm *> createNextForm();
+
+    BaseStatusWidget *addStatusNum(quint16 id, int row, int column, bool bits = false);
+    BaseStatusWidget *addStatusNum(const QString &name, quint16 id, int row, int column, bool bits = false);
+    BaseStatusCheckPswWidget *addStatusNumPsw(quint16 id, quint16 statusId, int row, int column);
+    BaseStatusTextWidget *addStatusText(quint16 id, const PairList &texts, int row, int column, int rowSpan = 1,
+                                        int columnSpan = 1);
+    BaseStatusTextWidget *addStatusText(const QString &name, quint16 id, const PairList &texts, int row,
+                                        int column, int rowSpan = 1, int columnSpan = 1);
+    // Any other widget in a cell; it takes no focus either.
+    void addCell(QWidget *widget, int row, int column, int rowSpan = 1, int columnSpan = 1);
+
+public slots:
+    void returnBackForm() override;
+};

@@ -1,0 +1,5 @@
+#include "generalconditionwidget.h"
+
+GeneralConditionWidget::GeneralConditionWidget(QWidget *parent)
+    : QWidget(parent)
+{ }

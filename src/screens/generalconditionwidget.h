@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+class GeneralConditionWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GeneralConditionWidget(QWidget *parent = nullptr);
+};

@@ -1,0 +1,5 @@
+#include "regimeswidget.h"
+
+RegimesWidget::RegimesWidget(QWidget *parent)
+    : QWidget(parent)
+{ }

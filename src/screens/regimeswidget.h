@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+class RegimesWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RegimesWidget(QWidget *parent = nullptr);
+};
