@@ -275,6 +275,7 @@ private slots:
     void writeComesBackAsChange();
     void changesOfEveryKind();
     void startAndStop();
+    void tripWaitsForTheRestart();
     void commandHandshakes();
 
     void eventsThroughPendingCode();
@@ -627,8 +628,10 @@ void TstCoreSim::startAndStop()
     QCOMPARE(command("set 10002 10"), QString("OK"));
     QCOMPARE(m_spi->call(WriteParams, be16(593) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
     QCOMPARE(getFloat(13), 2.0f); // starting
+    QCOMPARE(getFloat(666), 2.0f); // the condition follows the state
     QCOMPARE(getFloat(593), 0.0f); // the command resets itself
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 3000); // running
+    QCOMPARE(getFloat(666), 3.0f);
     QCOMPARE(getFloat(10001), 10.0f);
     for (quint16 id : { 2, 3, 4, 7, 10013, 10014 })
         QVERIFY2(getFloat(id) > 0.0f, qPrintable(QString::number(id)));
@@ -638,7 +641,9 @@ void TstCoreSim::startAndStop()
 
     QCOMPARE(m_spi->call(WriteParams, be16(592) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
     QCOMPARE(getFloat(13), 1.0f); // braking
+    QCOMPARE(getFloat(666), 1.0f);
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 0.0f, 3000);
+    QCOMPARE(getFloat(666), 0.0f);
     for (quint16 id : { 10001, 2, 3, 4, 7, 10013, 10014 })
         QCOMPARE(getFloat(id), 0.0f);
     QCOMPARE(getFloat(537), 10.0f); // frequency at the last stop
@@ -652,6 +657,30 @@ void TstCoreSim::startAndStop()
     }
     QCOMPARE(starts, 1);
     QCOMPARE(stops, 1);
+}
+
+void TstCoreSim::tripWaitsForTheRestart()
+{
+    QCOMPARE(command("trip"), QString("ERR the motor is not running"));
+    QCOMPARE(command("set 10002 10"), QString("OK"));
+    QCOMPARE(command("start"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 3000);
+    QCOMPARE(command("trip"), QString("OK"));
+    QCOMPARE(getFloat(535), 4.0f); // stopped by the overload protection
+
+    // Once stopped, the station waits to start again and counts down.
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 0.0f, 3000);
+    QCOMPARE(getFloat(666), 5.0f);
+    QCOMPARE(getFloat(531), 30.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(531), 29.0f, 2000);
+
+    // A stop command cancels the restart.
+    QCOMPARE(m_spi->call(WriteParams, be16(592) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
+    QCOMPARE(getFloat(666), 0.0f);
+    QCOMPARE(getFloat(531), 0.0f);
+    QTest::qWait(1200);
+    QCOMPARE(getFloat(531), 0.0f);
+    QCOMPARE(getFloat(13), 0.0f);
 }
 
 void TstCoreSim::commandHandshakes()

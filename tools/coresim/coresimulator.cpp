@@ -27,6 +27,7 @@ enum : quint16
     PowerFactor = 9,
     SupplyFrequency = 12,
     StationState = 13,
+    TimeToStart = 531,
     LastStartTime = 532,
     LastStartReason = 533,
     LastStopTime = 534,
@@ -42,6 +43,7 @@ enum : quint16
     LogClear = 595,
     ServiceLogClear = 596,
     ConditionFlag = 633,
+    Condition = 666,
     PowerOff = 694,
     SupplyPhaseVoltageA = 706,
     SupplyLineVoltageAB = 709,
@@ -103,6 +105,14 @@ constexpr quint16 OverloadSetPoint = 125;
 // Write type of the clock set by network time: no set-point change.
 constexpr quint8 eventTypeTimeSync = 2;
 
+// The condition the panel shows (parameter 666) by station state.
+constexpr int conditionStopped = 0;
+constexpr int conditionBraking = 1;
+constexpr int conditionStarting = 2;
+constexpr int conditionRunning = 3;
+constexpr int conditionRestartWait = 5;
+constexpr int conditionBlocked = 6;
+
 constexpr int logDescriptorSize = 15;
 constexpr float sqrt3 = 1.7320508f;
 // Low-voltage side of the drive, before the step-up transformer.
@@ -160,6 +170,7 @@ CoreSimulator::CoreSimulator(QObject *parent)
     m_tickTimer.setInterval(measurementPeriodMs);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickClock);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickStation);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRestart);
 }
 
 bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
@@ -342,14 +353,20 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
         setFloat(id, 0.0f);
         break;
     case StopCommand:
-        if (value != 0)
+        if (value != 0 && m_restartCountdown > 0) {
+            qInfo("Automatic restart cancelled");
+            m_restartCountdown = 0;
+            setFloat(TimeToStart, 0.0f);
+            setCondition(conditionStopped);
+        } else if (value != 0) {
             stopStation(value == 1 ? ReasonRemoteStop : ReasonOperator);
+        }
         setFloat(id, 0.0f);
         break;
     case BlockReset:
         if (value != 0 && state() == Blocked) {
             qInfo("Block reset: the station is stopped and may be started again");
-            setFloat(StationState, Stopped);
+            setState(Stopped);
             setFloat(ConditionFlag, 0.0f);
         }
         setFloat(id, 0.0f);
@@ -506,7 +523,9 @@ void CoreSimulator::startStation(Reason reason)
         return;
     }
     qInfo("Start (reason %d): ramping to %.2f Hz", reason, double(m_parameters.value(FrequencySetPoint)));
-    setFloat(StationState, Starting);
+    m_restartCountdown = 0;
+    setFloat(TimeToStart, 0.0f);
+    setState(Starting);
     m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
     setFloat(LastStartReason, reason);
     recordEvent({ classStart, quint16(reason), 0, 0 });
@@ -522,6 +541,7 @@ bool CoreSimulator::tripMotorOverload()
           double(unTypeData::fromWord(load).toFloat()), double(unTypeData::fromWord(setPoint).toFloat()));
     recordEvent({ classProtection, eventOverloadTrip, load, setPoint });
     stopStation(ReasonMotorOverload);
+    m_restartAfterStop = true;
     return true;
 }
 
@@ -532,7 +552,8 @@ void CoreSimulator::stopStation(Reason reason)
         return;
     }
     qInfo("Stop (reason %d): braking from %.2f Hz", reason, double(m_frequency));
-    setFloat(StationState, Braking);
+    setState(Braking);
+    m_restartAfterStop = false;
     m_parameters.setWord(LastStopTime, m_parameters.word(Clock));
     setFloat(LastStopReason, reason);
     setFloat(LastStopCurrent, m_parameters.value(CurrentAverage));
@@ -563,7 +584,7 @@ void CoreSimulator::tickStation()
             m_frequency = qMax(setPoint, m_frequency - step);
         if (state() == Starting && m_frequency == setPoint) {
             qInfo("Running at %.2f Hz", double(m_frequency));
-            setFloat(StationState, Running);
+            setState(Running);
         }
         updateMeasurements(m_frequency);
         break;
@@ -573,8 +594,16 @@ void CoreSimulator::tickStation()
             updateMeasurements(m_frequency);
         } else {
             qInfo("Stopped");
-            setFloat(StationState, Stopped);
+            setState(Stopped);
             clearMeasurements();
+            if (m_restartAfterStop) {
+                qInfo("Waiting %d s for the automatic restart", restartDelaySeconds);
+                m_restartAfterStop = false;
+                m_restartCountdown = restartDelaySeconds;
+                m_restartWait.start();
+                setFloat(TimeToStart, float(m_restartCountdown));
+                setCondition(conditionRestartWait);
+            }
         }
         break;
     default:
@@ -646,6 +675,48 @@ void CoreSimulator::clearMeasurements()
 void CoreSimulator::setFloat(quint16 id, float value)
 {
     m_parameters.setValue(id, value);
+}
+
+void CoreSimulator::tickRestart()
+{
+    if (m_restartCountdown == 0)
+        return;
+    const int left = restartDelaySeconds - int(m_restartWait.elapsed() / 1000);
+    if (left == m_restartCountdown)
+        return;
+    m_restartCountdown = qMax(0, left);
+    setFloat(TimeToStart, float(m_restartCountdown));
+    if (m_restartCountdown > 0)
+        return;
+    qInfo("Automatic restart");
+    startStation(ReasonRestartMotorOverload);
+}
+
+void CoreSimulator::setState(State state)
+{
+    setFloat(StationState, float(state));
+    switch (state) {
+    case Stopped:
+        setCondition(conditionStopped);
+        break;
+    case Braking:
+        setCondition(conditionBraking);
+        break;
+    case Starting:
+        setCondition(conditionStarting);
+        break;
+    case Running:
+        setCondition(conditionRunning);
+        break;
+    case Blocked:
+        setCondition(conditionBlocked);
+        break;
+    }
+}
+
+void CoreSimulator::setCondition(int condition)
+{
+    setFloat(Condition, float(condition));
 }
 
 int CoreSimulator::state() const

@@ -50,6 +50,8 @@ public:
         ReasonOperator = 1,
         ReasonRemoteStart = 3,
         ReasonMotorOverload = 4,
+        // The automatic restart after a motor overload trip (a start reason).
+        ReasonRestartMotorOverload = 6,
         ReasonRemoteStop = 28
     };
 
@@ -62,6 +64,8 @@ public:
     static constexpr float rampRate = 25.0f;
     // Period of the clock, the ramps and the live measurements.
     static constexpr int measurementPeriodMs = 250;
+    // Wait after a protection trip before the automatic restart.
+    static constexpr int restartDelaySeconds = 30;
     // How long the log copy, log deletion and compressed-log preparation take.
     static constexpr int serviceActionMs = 1000;
     // Most records in one UpdateParams / NewEvents reply, most data bytes in a
@@ -100,8 +104,9 @@ public:
     void startStation(Reason reason);
     void stopStation(Reason reason);
     // The motor overload protection trips: the trip is recorded with the
-    // motor load and the trip set-point, and the station stops. False when
-    // the motor is not running.
+    // motor load and the trip set-point, the station stops and, once
+    // stopped, waits restartDelaySeconds to start again by itself. A stop
+    // command cancels the wait. False when the motor is not running.
     bool tripMotorOverload();
 
     struct AppliedWrite
@@ -138,8 +143,12 @@ private:
     void updateMeasurements(float frequency);
     void updateSupply(bool loaded);
     void clearMeasurements();
+    void tickRestart();
     void setFloat(quint16 id, float value);
     int state() const;
+    // The station state and, with it, the condition the panel shows.
+    void setState(State state);
+    void setCondition(int condition);
 
     ParameterTable m_parameters;
     EventMemory m_events;
@@ -151,6 +160,12 @@ private:
     // set when somebody writes the clock.
     qint64 m_clockOffset = 0;
     float m_frequency = 0.0f;
+    // A trip asked for an automatic restart once the motor has stopped.
+    bool m_restartAfterStop = false;
+    // Seconds to the automatic restart (0: none waiting), counted from the
+    // start of the wait.
+    int m_restartCountdown = 0;
+    QElapsedTimer m_restartWait;
     quint8 m_lastPending = 0;
     quint64 m_writesApplied = 0;
     QList<QByteArray> m_scadaBlocks;

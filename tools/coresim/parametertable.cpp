@@ -28,8 +28,9 @@ const struct
     { 574, 2222.0f },
     { 575, 3333.0f },
     { 576, 4444.0f },
-    // A drive of the station's own make.
+    // A drive of the station's own make, linked.
     { 685, 1.0f },
+    { 702, 1.0f },
     // Supply phase and line voltages.
     { 706, 220.0f },
     { 707, 220.0f },
