@@ -385,8 +385,12 @@ void BaseForm::autoMoveNextParam(bool ok)
 // The focused row sits near the middle of the view.
 void BaseForm::positionCurrentRow()
 {
-    if (m_rows.isEmpty())
+    if (m_rows.isEmpty()) {
+        // A form without rows (a state screen) takes the keys itself, once
+        // the form it replaced has gone with its focus.
+        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
         return;
+    }
     int y = 0;
     for (int row = 0; row <= m_currentRow && row < m_rows.size(); ++row)
         y += m_rows.at(row)->height() + rowSpacing;

@@ -189,6 +189,11 @@ public:
     static QList<QString> protectionNamesList();
     static QList<int> preventIdsList();
     static QList<int> delayIdsList();
+    // What follows the name of a protection whose delay counter (one of
+    // delayIdsList) runs: the drive warning, the analog input's limit, the
+    // digital input's function or the intake pressure limit; empty for the
+    // others.
+    static QString getTextDelayDetail(int delayId);
     // The reasons that prevent a start now, joined by ", "; empty when none.
     static QString getTextPrevent();
     // Parameter name tagged with its source for the technologist's menu.

@@ -226,13 +226,17 @@ QString preventDetail(int preventId)
 }
 
 // The operator's name of a digital input: the eight bytes of two value words,
-// little-endian, up to the first NUL, as UTF-8.
+// little-endian, up to the first NUL, as UTF-8. A word never reported holds
+// no name (its no-value marker is no text).
 QString packedName(quint16 nameA, quint16 nameB)
 {
     QByteArray bytes;
-    for (const quint32 word : { valueWord(nameA), valueWord(nameB) })
+    for (const quint32 word : { valueWord(nameA), valueWord(nameB) }) {
+        if (unTypeData::fromWord(word).isNoValue())
+            break;
         for (int shift = 0; shift < 32; shift += 8)
             bytes.append(static_cast<char>((word >> shift) & 0xFF));
+    }
     const int end = bytes.indexOf('\0');
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }
@@ -1307,6 +1311,30 @@ QList<int> Common::delayIdsList()
     for (const Protection &protection : protections)
         ids.append(protection.delayId);
     return ids;
+}
+
+QString Common::getTextDelayDetail(int delayId)
+{
+    switch (delayId) {
+    case 741:
+        return getTextPinType(valueLow16(2084));
+    case 755:
+        return getTextVsdWarning(static_cast<int>(valueInteger(844)));
+    default:
+        break;
+    }
+    // The inputs are found by their protection's prevent flag.
+    const auto protection = std::find_if(std::begin(protections), std::end(protections),
+                                         [delayId](const Protection &p) { return p.delayId == delayId; });
+    if (delayId == 0 || protection == std::end(protections))
+        return QString();
+    for (const AnalogInput &input : analogInputs)
+        if (input.preventId == protection->preventId)
+            return getTextAiAlarmType(static_cast<int>(valueInteger(input.alarmTypeId)));
+    for (const DigitalInput &input : digitalInputs)
+        if (input.preventId == protection->preventId)
+            return getTextDiParameter(valueLow16(input.functionId), input.nameA, input.nameB);
+    return QString();
 }
 
 QString Common::getTextPrevent()

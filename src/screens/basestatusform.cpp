@@ -58,7 +58,8 @@ BaseStatusForm::BaseStatusForm(QWidget *parent)
 QList<MenuEntry> BaseStatusForm::screenEntries()
 {
     const qint64 technolog = value(paramMenuTechnolog);
-    const MenuEntry technologEntry = menuEntry<CurrentMenuTechnologForm>(CurrentMenuTechnologForm::formTitle());
+    const MenuEntry technologEntry
+        = menuEntry<CurrentMenuTechnologForm>(CurrentMenuTechnologForm::formTitle());
     if (technolog == technologOnly)
         return { technologEntry };
 
@@ -69,8 +70,8 @@ QList<MenuEntry> BaseStatusForm::screenEntries()
     entries.append(menuEntry<CurrentVsdParamsForm>(CurrentVsdParamsForm::formTitle()));
     entries.append(menuEntry<CurrentOutputAndTransParamsForm>(CurrentOutputAndTransParamsForm::formTitle()));
     if (value(paramMotorModel) != 0)
-        entries.append(
-            menuEntry<CurrentOutputAndTransParamsModelForm>(CurrentOutputAndTransParamsModelForm::formTitle()));
+        entries.append(menuEntry<CurrentOutputAndTransParamsModelForm>(
+            CurrentOutputAndTransParamsModelForm::formTitle()));
     entries.append(menuEntry<CurrentMotorParamsForm>(CurrentMotorParamsForm::formTitle()));
     if (value(paramMotorModel) != 0)
         entries.append(menuEntry<CurrentMotorModelParamsForm>(CurrentMotorModelParamsForm::formTitle()));
@@ -94,7 +95,8 @@ BaseStatusWidget *BaseStatusForm::addStatusNum(quint16 id, int row, int column, 
     return addStatusNum(Common::getTextFromId(id), id, row, column, bits);
 }
 
-BaseStatusWidget *BaseStatusForm::addStatusNum(const QString &name, quint16 id, int row, int column, bool bits)
+BaseStatusWidget *BaseStatusForm::addStatusNum(const QString &name, quint16 id, int row, int column,
+                                               bool bits)
 {
     auto *widget = new BaseStatusWidget(id, 0, contentWidget());
     widget->setName(name);
@@ -129,6 +131,19 @@ BaseStatusTextWidget *BaseStatusForm::addStatusText(const QString &name, quint16
     widget->setValueWidth(textValueWidth);
     addCell(widget, row, column, rowSpan, columnSpan);
     return widget;
+}
+
+int BaseStatusForm::addStatusColumn(const QVector<StatusCell> &cells, int column, int firstRow)
+{
+    int row = firstRow;
+    for (const StatusCell &cell : cells) {
+        if (cell.name)
+            addStatusNum(QObject::tr(cell.name), cell.id, row, column);
+        else
+            addStatusNum(cell.id, row, column);
+        ++row;
+    }
+    return row;
 }
 
 void BaseStatusForm::addCell(QWidget *widget, int row, int column, int rowSpan, int columnSpan)

@@ -1,10 +1,80 @@
 #include "currentmainparamsform.h"
 
+#include "basecombobox.h"
+#include "basestatuswidget.h"
+#include "combobox.h"
+#include "common.h"
+#include "generalconditionwidget.h"
+#include "guicontext.h"
+#include "parameters.h"
+#include "regimeswidget.h"
+#include "timestatewidget.h"
+
+#include <algorithm>
+#include <iterator>
+#include <QTimer>
+
+namespace {
+
+constexpr quint16 paramOperatingMode = 15;
+// Nonzero: the mode is chosen only after moving the focus to it.
+constexpr quint16 paramModeEnterLock = 2153;
+constexpr quint16 paramStationState = 13;
+constexpr quint16 paramFrequency = 10001;
+constexpr quint16 paramModelVoltage = 1519;
+constexpr quint16 paramDhsType = 39;
+constexpr quint16 paramDhsProtocol = 1330;
+constexpr quint16 paramSecondPressure = 1215;
+constexpr int modeValueWidth = 169;
+
+// Downhole-sensor makes that report the value of parameter 15092.
+constexpr qint64 dhsTypesWith15092[] = { 9, 13, 18, 19, 21, 22, 23, 25 };
+
+qint64 value(quint16 id)
+{
+    return GuiContext::parameters()->getInteger(id);
+}
+
+PairList textList(QString (*text)(quint16), quint16 lastCode)
+{
+    PairList list;
+    for (quint16 code = 0; code <= lastCode; ++code)
+        list.append(code, text(code));
+    return list;
+}
+
+PairList operatingModes()
+{
+    PairList list;
+    list.append(0, QObject::tr("Ручной"));
+    list.append(1, QObject::tr("Автоматический"));
+    list.append(2, QObject::tr("По программе"));
+    return list;
+}
+
+quint16 voltageId()
+{
+    return value(paramModelVoltage) != 0 ? 1547 : 6;
+}
+
+quint16 dhsValueId()
+{
+    const qint64 type = value(paramDhsType);
+    const bool reports15092 = std::find(std::begin(dhsTypesWith15092), std::end(dhsTypesWith15092), type)
+        != std::end(dhsTypesWith15092);
+    return reports15092 || (type == 1 && value(paramDhsProtocol) == 3) ? 15092 : 11;
+}
+
+} // namespace
+
 CurrentMainParamsForm::CurrentMainParamsForm(QWidget *parent)
     : BaseStatusForm(parent)
+    , m_conditionTimer(BaseParamWidget::createRefreshTimer(this))
 {
     setTitle(formTitle());
     setObjectName(QStringLiteral("CurrentMainParamsForm"));
+    m_conditionTimer->setSingleShot(false);
+    connect(m_conditionTimer, &QTimer::timeout, this, &CurrentMainParamsForm::slotChangedCondition);
 }
 
 QString CurrentMainParamsForm::formTitle()
@@ -12,4 +82,63 @@ QString CurrentMainParamsForm::formTitle()
     return QObject::tr("Состояние");
 }
 
-void CurrentMainParamsForm::createForm() { }
+BaseComboBox *CurrentMainParamsForm::addModeComboBox(BaseStatusForm *form, int row, int column)
+{
+    auto *combo = new BaseComboBox(paramOperatingMode, operatingModes(), 0);
+    combo->comboBox()->setFixedWidth(modeValueWidth);
+    form->addCell(combo, row, column);
+    connect(form, &BaseForm::signalKeyEnterPress, combo, [combo] {
+        if (value(paramModeEnterLock) == 0 && !combo->isEditing())
+            combo->slotEditingBegin();
+    });
+    connect(combo, &BaseComboBox::signalEditingEnd, form, [form] { form->setFocus(Qt::OtherFocusReason); });
+    return combo;
+}
+
+void CurrentMainParamsForm::createForm()
+{
+    addModeComboBox(this, 0, 0);
+    addStatusNum(paramFrequency, 1, 0);
+    addStatusNum(1, 2, 0);
+    addStatusNum(voltageId(), 3, 0);
+    m_runningRow = addStatusNum(7, 4, 0);
+    m_stoppedRow = addStatusNum(10, 4, 0);
+    addStatusNum(9, 5, 0);
+    addStatusNum(dhsValueId(), 6, 0);
+    addStatusNumPsw(15002, 1039, 7, 0);
+    if (value(paramSecondPressure) == 1)
+        addStatusNumPsw(15048, 1042, 8, 0);
+    else
+        addStatusNumPsw(15003, 1041, 8, 0);
+
+    addCell(new GeneralConditionWidget, 0, 1, 2, 1);
+    addCell(new TimeStateWidget, 2, 1);
+    addStatusText(782, textList(&Common::getTextTypeMtr, 1), 3, 1);
+    addStatusText(10006, textList(&Common::getTextMotorControl, 1), 4, 1);
+    addStatusText(10007, textList(&Common::getTextRotation, 1), 5, 1);
+    addStatusText(14, textList(&Common::getTextRgmRun, 12), 6, 1);
+    addCell(new RegimesWidget, 7, 1, 2, 1);
+
+    slotChangedCondition();
+}
+
+void CurrentMainParamsForm::slotChangedCondition()
+{
+    if (!m_runningRow)
+        return;
+    const bool stopped = value(paramStationState) == 0;
+    m_runningRow->setVisible(!stopped);
+    m_stoppedRow->setVisible(stopped);
+}
+
+void CurrentMainParamsForm::showEvent(QShowEvent *event)
+{
+    BaseStatusForm::showEvent(event);
+    m_conditionTimer->start();
+}
+
+void CurrentMainParamsForm::hideEvent(QHideEvent *event)
+{
+    BaseStatusForm::hideEvent(event);
+    m_conditionTimer->stop();
+}

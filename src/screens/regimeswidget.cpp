@@ -1,5 +1,182 @@
 #include "regimeswidget.h"
 
+#include "baseparamwidget.h"
+#include "guicontext.h"
+#include "parameters.h"
+
+#include <algorithm>
+#include <iterator>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr quint16 paramOperatingMode = 15;
+constexpr quint16 paramGuaranteedStart = 669;
+// The mode that keeps a quantity at its set-point: "Поддерж." keeps it,
+// "Следов." follows it (parameter 1683).
+constexpr quint16 paramMaintenance = 474;
+constexpr quint16 paramMaintenanceKind = 1683;
+constexpr quint16 paramDelayedStart = 955;
+
+// A mode: on while onId is not 0; its state parameter (0: none) picks the
+// suffix.
+struct Mode
+{
+    quint16 onId;
+    const char *text;
+    quint16 stateId;
+};
+
+// clang-format off
+constexpr Mode modes[] = {
+    {447, QT_TRANSLATE_NOOP("QObject", "Периодический"), 0},
+    {paramGuaranteedStart, QT_TRANSLATE_NOOP("QObject", "Гарант. пуск"), 0},
+    {455, QT_TRANSLATE_NOOP("QObject", "Черед. F."), 687},
+    {464, QT_TRANSLATE_NOOP("QObject", "ВНР"), 0},
+    {paramMaintenance, QT_TRANSLATE_NOOP("QObject", "Поддерж."), 475},
+    {494, QT_TRANSLATE_NOOP("QObject", "Опт.U"), 961},
+    {503, QT_TRANSLATE_NOOP("QObject", "Токоогр."), 0},
+    {483, QT_TRANSLATE_NOOP("QObject", "Встряхивание"), 873},
+    {499, QT_TRANSLATE_NOOP("QObject", "Пркч"), 1116},
+    {1599, QT_TRANSLATE_NOOP("QObject", "Пркч РН"), 1606},
+    {paramDelayedStart, QT_TRANSLATE_NOOP("QObject", "Отложенный пуск"), 0},
+};
+
+// The states the controller reports in the modes' state parameters and the
+// suffix each shows; a code not listed shows none.
+struct StateSuffix
+{
+    quint16 stateId;
+    int code;
+    const char *text;
+};
+
+constexpr StateSuffix stateSuffixes[] = {
+    // Frequency alternation, shaking and pumping: the frequency in use.
+    {687, 1, QT_TRANSLATE_NOOP("QObject", "(F1)")},
+    {687, 2, QT_TRANSLATE_NOOP("QObject", "(F2)")},
+    {873, 1, QT_TRANSLATE_NOOP("QObject", "(F1)")},
+    {873, 2, QT_TRANSLATE_NOOP("QObject", "(F2)")},
+    {1116, 1, QT_TRANSLATE_NOOP("QObject", "(F1)")},
+    {1116, 2, QT_TRANSLATE_NOOP("QObject", "(F2)")},
+    // Voltage optimisation: raising, lowering, one step.
+    {961, 1, QT_TRANSLATE_NOOP("QObject", "(+)")},
+    {961, 2, QT_TRANSLATE_NOOP("QObject", "(-)")},
+    {961, 3, QT_TRANSLATE_NOOP("QObject", "(1)")},
+    // Pumping by the regulator: its phase.
+    {1606, 1, QT_TRANSLATE_NOOP("QObject", "(К)")},
+    {1606, 2, QT_TRANSLATE_NOOP("QObject", "(П)")},
+    {1606, 3, QT_TRANSLATE_NOOP("QObject", "(З)")},
+    // The quantity the maintenance mode keeps.
+    {475, 0, QT_TRANSLATE_NOOP("QObject", "Ток")},
+    {475, 1, QT_TRANSLATE_NOOP("QObject", "Давления")},
+    {475, 2, QT_TRANSLATE_NOOP("QObject", "Темпер.")},
+    {475, 3, QT_TRANSLATE_NOOP("QObject", "Ан. вх. 1")},
+    {475, 4, QT_TRANSLATE_NOOP("QObject", "Ан. вх. 2")},
+    {475, 5, QT_TRANSLATE_NOOP("QObject", "Ан. вх. 3")},
+    {475, 6, QT_TRANSLATE_NOOP("QObject", "Ан. вх. 4")},
+    {475, 7, QT_TRANSLATE_NOOP("QObject", "Загрузка")},
+    {475, 8, QT_TRANSLATE_NOOP("QObject", "Мощность")},
+    {475, 9, QT_TRANSLATE_NOOP("QObject", "Расход")},
+};
+// clang-format on
+
+// The parameters whose updates change the list: the modes, their states,
+// and what the texts also depend on (the quantity kept and how, and the
+// operating mode for the delayed start).
+constexpr quint16 watchedIds[]
+    = { 447, 455, 464, 474, 483, 494, 499, 503, 669, 687, 873, 955, 961, 1116, 1599, 1606, 475, 1683, 15 };
+
+qint64 value(quint16 id)
+{
+    return GuiContext::parameters()->getInteger(id);
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+bool isOn(const Mode &mode)
+{
+    if (value(mode.onId) == 0)
+        return false;
+    // A delayed start counts only where the station may start by itself.
+    return mode.onId != paramDelayedStart || value(paramOperatingMode) >= 1;
+}
+
+QString modeName(const Mode &mode)
+{
+    if (mode.onId == paramMaintenance && value(paramMaintenanceKind) != 0)
+        return QObject::tr("Следов.");
+    return translated(mode.text);
+}
+
+QString suffix(quint16 stateId)
+{
+    const qint64 code = value(stateId);
+    const auto found = std::find_if(
+        std::begin(stateSuffixes), std::end(stateSuffixes),
+        [stateId, code](const StateSuffix &s) { return s.stateId == stateId && s.code == code; });
+    return found == std::end(stateSuffixes) ? QString() : translated(found->text);
+}
+
+QString modeText(const Mode &mode)
+{
+    const QString state = mode.stateId == 0 ? QString() : suffix(mode.stateId);
+    return state.isEmpty() ? modeName(mode) : modeName(mode) + QLatin1Char(' ') + state;
+}
+
+} // namespace
+
 RegimesWidget::RegimesWidget(QWidget *parent)
     : QWidget(parent)
-{ }
+    , m_nameLabel(new QLabel(QObject::tr("Технологические режимы"), this))
+    , m_valueLabel(new QLabel(this))
+    , m_refreshTimer(BaseParamWidget::createRefreshTimer(this))
+{
+    setMinimumHeight(37);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel_"));
+    m_nameLabel->setWordWrap(true);
+    m_valueLabel->setObjectName(QStringLiteral("valueLongLabel_"));
+    m_valueLabel->setFixedWidth(169);
+    m_valueLabel->setWordWrap(true);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_nameLabel, 1);
+    layout->addWidget(m_valueLabel);
+
+    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this,
+            &RegimesWidget::slotParamUpdated);
+    connect(m_refreshTimer, &QTimer::timeout, this, &RegimesWidget::slotUpdateValue);
+}
+
+void RegimesWidget::slotUpdateValue()
+{
+    QStringList active;
+    for (const Mode &mode : modes)
+        if (isOn(mode))
+            active.append(modeText(mode));
+    BaseParamWidget::setTextIfChanged(m_valueLabel, active.join(QStringLiteral(" + ")));
+}
+
+void RegimesWidget::slotParamUpdated(quint16 id)
+{
+    // Changes within one window fold into the redraw already waiting; a
+    // hidden widget catches up when it is shown.
+    if (!isVisible() || m_refreshTimer->isActive())
+        return;
+    if (std::find(std::begin(watchedIds), std::end(watchedIds), id) != std::end(watchedIds))
+        m_refreshTimer->start();
+}
+
+void RegimesWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    slotUpdateValue();
+}

@@ -671,12 +671,14 @@ void TstCoreSim::tripWaitsForTheRestart()
     // Once stopped, the station waits to start again and counts down.
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 0.0f, 3000);
     QCOMPARE(getFloat(666), 5.0f);
+    QCOMPARE(getFloat(633), 2.0f); // the panel's restart screen
     QCOMPARE(getFloat(531), 30.0f);
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(531), 29.0f, 2000);
 
     // A stop command cancels the restart.
     QCOMPARE(m_spi->call(WriteParams, be16(592) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
     QCOMPARE(getFloat(666), 0.0f);
+    QCOMPARE(getFloat(633), 0.0f);
     QCOMPARE(getFloat(531), 0.0f);
     QTest::qWait(1200);
     QCOMPARE(getFloat(531), 0.0f);

@@ -315,6 +315,11 @@ void TstTextTables::diParameter_data()
         << 0 << packedName(2125, 2126, QByteArray("AB\0CDEF", 7)) << 2126 << "AB";
     QTest::newRow("UTF-8 across both words") << 0 << packedName(2125, 2126, "Ток1") << 2126 << "Ток1";
     QTest::newRow("no second name parameter") << 0 << packedName(2125, 2126, "ABCD") << 0 << "";
+    QTest::newRow("name never reported")
+        << 0 << Values { { 2125, unTypeData::noValue }, { 2126, unTypeData::noValue } } << 2126 << "";
+    QTest::newRow("second word never reported")
+        << 0 << Values { packedName(2125, 2126, "ABCD").first(), { 2126, unTypeData::noValue } } << 2126
+        << "ABCD";
     QTest::newRow("pressure switch") << 1 << Values() << 2126 << "Контактный манометр";
     QTest::newRow("emergency stop") << 4 << Values() << 2126 << "Аварийное отключение";
     QTest::newRow("unknown kind") << 5 << Values() << 2126 << "5";

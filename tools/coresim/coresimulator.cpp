@@ -112,6 +112,8 @@ constexpr int conditionStarting = 2;
 constexpr int conditionRunning = 3;
 constexpr int conditionRestartWait = 5;
 constexpr int conditionBlocked = 6;
+// The flag of the panel's restart screen (parameter 633).
+constexpr float flagRestartWait = 2.0f;
 
 constexpr int logDescriptorSize = 15;
 constexpr float sqrt3 = 1.7320508f;
@@ -355,8 +357,7 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
     case StopCommand:
         if (value != 0 && m_restartCountdown > 0) {
             qInfo("Automatic restart cancelled");
-            m_restartCountdown = 0;
-            setFloat(TimeToStart, 0.0f);
+            endRestartWait();
             setCondition(conditionStopped);
         } else if (value != 0) {
             stopStation(value == 1 ? ReasonRemoteStop : ReasonOperator);
@@ -523,8 +524,7 @@ void CoreSimulator::startStation(Reason reason)
         return;
     }
     qInfo("Start (reason %d): ramping to %.2f Hz", reason, double(m_parameters.value(FrequencySetPoint)));
-    m_restartCountdown = 0;
-    setFloat(TimeToStart, 0.0f);
+    endRestartWait();
     setState(Starting);
     m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
     setFloat(LastStartReason, reason);
@@ -602,6 +602,7 @@ void CoreSimulator::tickStation()
                 m_restartCountdown = restartDelaySeconds;
                 m_restartWait.start();
                 setFloat(TimeToStart, float(m_restartCountdown));
+                setFloat(ConditionFlag, flagRestartWait);
                 setCondition(conditionRestartWait);
             }
         }
@@ -690,6 +691,15 @@ void CoreSimulator::tickRestart()
         return;
     qInfo("Automatic restart");
     startStation(ReasonRestartMotorOverload);
+}
+
+void CoreSimulator::endRestartWait()
+{
+    if (m_restartCountdown == 0 && m_parameters.value(ConditionFlag) != flagRestartWait)
+        return;
+    m_restartCountdown = 0;
+    setFloat(TimeToStart, 0.0f);
+    setFloat(ConditionFlag, 0.0f);
 }
 
 void CoreSimulator::setState(State state)

@@ -144,6 +144,7 @@ private:
     void updateSupply(bool loaded);
     void clearMeasurements();
     void tickRestart();
+    void endRestartWait();
     void setFloat(quint16 id, float value);
     int state() const;
     // The station state and, with it, the condition the panel shows.
