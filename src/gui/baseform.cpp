@@ -345,8 +345,12 @@ void BaseForm::showNextForm(int row)
 
 void BaseForm::keyUpPress()
 {
-    if (!isVisible() || m_rows.isEmpty())
+    if (!isVisible())
         return;
+    if (m_rows.isEmpty()) {
+        scrollByPage(-1);
+        return;
+    }
     m_currentRow = m_currentRow <= 0 ? m_rows.size() - 1 : m_currentRow - 1;
     positionCurrentRow();
     showScrollBar();
@@ -354,8 +358,12 @@ void BaseForm::keyUpPress()
 
 void BaseForm::keyDownPress()
 {
-    if (!isVisible() || m_rows.isEmpty())
+    if (!isVisible())
         return;
+    if (m_rows.isEmpty()) {
+        scrollByPage(1);
+        return;
+    }
     m_currentRow = m_currentRow >= m_rows.size() - 1 ? 0 : m_currentRow + 1;
     positionCurrentRow();
     showScrollBar();
@@ -399,6 +407,15 @@ void BaseForm::positionCurrentRow()
         bar->setValue(y - bar->pageStep() / 2);
     QWidget *focused = m_rows.at(m_currentRow);
     QTimer::singleShot(0, focused, [focused] { focused->setFocus(Qt::OtherFocusReason); });
+}
+
+// A form without rows (a state screen) has nothing to focus: Up and Down
+// scroll what does not fit the view.
+void BaseForm::scrollByPage(int pages)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + pages * bar->pageStep());
+    showScrollBar();
 }
 
 void BaseForm::showScrollBar()

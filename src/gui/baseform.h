@@ -121,6 +121,7 @@ private:
     // form and appends it.
     template<typename Row> Row *appendEditRow(Row *row, const QString &name);
     void positionCurrentRow();
+    void scrollByPage(int pages);
     void showScrollBar();
 
     bool m_created = false;

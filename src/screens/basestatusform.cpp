@@ -22,6 +22,8 @@
 #include "parameters.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QVariant>
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int nameColumnMinWidth = 320;
 constexpr int bitValueWidth = 189;
 constexpr int unitWidth = 76;
 constexpr int textValueWidth = 169;
+constexpr int cellMinHeight = 31;
 
 // Parameter 1666, the technologist's screen: 1 last in the carousel, 2 in
 // place of the main screen, 3 the only screen.
@@ -150,6 +153,16 @@ void BaseStatusForm::addCell(QWidget *widget, int row, int column, int rowSpan, 
 {
     widget->setParent(contentWidget());
     widget->setFocusPolicy(Qt::NoFocus);
+    // Two columns of rows share the screen's width and a screen is read
+    // without scrolling: names and units take the small font, so that most
+    // fit one line, and the rows are a little lower than on other screens.
+    widget->setMinimumHeight(qMin(widget->minimumHeight(), cellMinHeight));
+    for (QLabel *label : widget->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (name == QLatin1String("nameLabel_") || name == QLatin1String("unitLabel_"))
+            label->setProperty("small", true);
+        label->setMinimumHeight(qMin(label->minimumHeight(), cellMinHeight));
+    }
     gridLayout()->addWidget(widget, row, column, rowSpan, columnSpan);
 }
 

@@ -206,6 +206,11 @@ QString GeneralConditionWidget::getNameDelay()
     return QString();
 }
 
+QSize GeneralConditionWidget::sizeHint() const
+{
+    return QSize(QWidget::sizeHint().width(), maximumHeight());
+}
+
 void GeneralConditionWidget::slotUpdateValue()
 {
     if (!isVisible())

@@ -20,6 +20,8 @@ public:
     // The protection whose delay counter runs first in the protection
     // list, with its detail; empty when no delay runs.
     static QString getNameDelay();
+    // The panel asks for its full height: three lines of text.
+    QSize sizeHint() const override;
 
 public slots:
     void slotUpdateValue();
