@@ -16323,5 +16323,209 @@ Delete the logs now?</translation>
         <source>Будет перезаписан самый старый аварийных архив. Продолжить?</source>
         <translation>The oldest alarm archive will be overwritten. Continue?</translation>
     </message>
+    <message>
+        <source>Нет датчика</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>Отказ датчика</source>
+        <translation>Sensor failure</translation>
+    </message>
+    <message>
+        <source>Текущие параметры ТМС</source>
+        <translation>Downhole sensor values</translation>
+    </message>
+    <message>
+        <source>Разомкнут</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Замкнут</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Ан. вых. %1</source>
+        <translation>AO %1</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. %1</source>
+        <translation>DI %1</translation>
+    </message>
+    <message>
+        <source>Закрыта</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Открыта</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Текущие параметры входов</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Ан. вх. %1</source>
+        <translation>AI %1</translation>
+    </message>
+    <message>
+        <source>Ручной</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Модель: момент ПЭД</source>
+        <translation>Model: motor torque</translation>
+    </message>
+    <message>
+        <source>Угол нагрузки ПВЭД</source>
+        <translation>PM motor load angle</translation>
+    </message>
+    <message>
+        <source>Модель двигателя</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <source>Напряжение AB</source>
+        <translation>Voltage AB</translation>
+    </message>
+    <message>
+        <source>Текущие параметры двигателя</source>
+        <translation>Motor values</translation>
+    </message>
+    <message>
+        <source>Текущие параметры выхода</source>
+        <translation>Output values</translation>
+    </message>
+    <message>
+        <source>Модель: коэф. мощности ТМПН</source>
+        <translation>Model: transformer power factor</translation>
+    </message>
+    <message>
+        <source>Модель выхода и ТМПН</source>
+        <translation>Output and transformer model</translation>
+    </message>
+    <message>
+        <source>Напряжение фазы A</source>
+        <translation>Phase A voltage</translation>
+    </message>
+    <message>
+        <source>Текущие параметры сети</source>
+        <translation>Supply values</translation>
+    </message>
+    <message>
+        <source>Текущие параметры ЧРП</source>
+        <translation>Drive values</translation>
+    </message>
+    <message>
+        <source>До останова:</source>
+        <translation>To stop:</translation>
+    </message>
+    <message>
+        <source>До перехода на F2:</source>
+        <translation>Time to switch to F2:</translation>
+    </message>
+    <message>
+        <source>До перехода на F1:</source>
+        <translation>Time to switch to F1:</translation>
+    </message>
+    <message>
+        <source>До</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>гарант.</source>
+        <translation>guaranteed</translation>
+    </message>
+    <message>
+        <source>пуска:</source>
+        <translation>start:</translation>
+    </message>
+    <message>
+        <source>Запуск:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Периодический</source>
+        <translation>Periodic</translation>
+    </message>
+    <message>
+        <source>Гарант. пуск</source>
+        <translation>Guar. start</translation>
+    </message>
+    <message>
+        <source>Черед. F.</source>
+        <translation>Alt. F.</translation>
+    </message>
+    <message>
+        <source>ВНР</source>
+        <translation>Soft start</translation>
+    </message>
+    <message>
+        <source>Поддерж.</source>
+        <translation>Maint.</translation>
+    </message>
+    <message>
+        <source>Опт.U</source>
+        <translation>Opt.U</translation>
+    </message>
+    <message>
+        <source>Токоогр.</source>
+        <translation>Curr. lim.</translation>
+    </message>
+    <message>
+        <source>Пркч</source>
+        <translation>Gas purge</translation>
+    </message>
+    <message>
+        <source>Пркч РН</source>
+        <translation>Reg. purge</translation>
+    </message>
+    <message>
+        <source>(F1)</source>
+        <translation>(F1)</translation>
+    </message>
+    <message>
+        <source>(F2)</source>
+        <translation>(F2)</translation>
+    </message>
+    <message>
+        <source>(+)</source>
+        <translation>(+)</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
+    </message>
+    <message>
+        <source>(1)</source>
+        <translation>(1)</translation>
+    </message>
+    <message>
+        <source>(К)</source>
+        <translation>(C)</translation>
+    </message>
+    <message>
+        <source>(П)</source>
+        <translation>(P)</translation>
+    </message>
+    <message>
+        <source>(З)</source>
+        <translation>(F)</translation>
+    </message>
+    <message>
+        <source>Давления</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Темпер.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Следов.</source>
+        <translation>Track.</translation>
+    </message>
+    <message>
+        <source>Технологические режимы</source>
+        <translation>Process modes</translation>
+    </message>
 </context>
 </TS>

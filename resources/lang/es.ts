@@ -16323,5 +16323,209 @@ recomendamos borrar los registros
         <source>Будет перезаписан самый старый аварийных архив. Продолжить?</source>
         <translation>Se sobrescribirá el archivo de alarmas más antiguo. ¿Continuar?</translation>
     </message>
+    <message>
+        <source>Нет датчика</source>
+        <translation>Sin sensor</translation>
+    </message>
+    <message>
+        <source>Отказ датчика</source>
+        <translation>Fallo del sensor</translation>
+    </message>
+    <message>
+        <source>Текущие параметры ТМС</source>
+        <translation>Valores del sensor de fondo</translation>
+    </message>
+    <message>
+        <source>Разомкнут</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Замкнут</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Ан. вых. %1</source>
+        <translation>SA %1</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. %1</source>
+        <translation>ED %1</translation>
+    </message>
+    <message>
+        <source>Закрыта</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Открыта</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Текущие параметры входов</source>
+        <translation>Valores de entradas</translation>
+    </message>
+    <message>
+        <source>Ан. вх. %1</source>
+        <translation>EA %1</translation>
+    </message>
+    <message>
+        <source>Ручной</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Модель: момент ПЭД</source>
+        <translation>Modelo: par del motor</translation>
+    </message>
+    <message>
+        <source>Угол нагрузки ПВЭД</source>
+        <translation>Ángulo de carga del motor PM</translation>
+    </message>
+    <message>
+        <source>Модель двигателя</source>
+        <translation>Modelo del motor</translation>
+    </message>
+    <message>
+        <source>Напряжение AB</source>
+        <translation>Tensión AB</translation>
+    </message>
+    <message>
+        <source>Текущие параметры двигателя</source>
+        <translation>Valores del motor</translation>
+    </message>
+    <message>
+        <source>Текущие параметры выхода</source>
+        <translation>Valores de salida</translation>
+    </message>
+    <message>
+        <source>Модель: коэф. мощности ТМПН</source>
+        <translation>Modelo: factor de potencia del transformador</translation>
+    </message>
+    <message>
+        <source>Модель выхода и ТМПН</source>
+        <translation>Modelo de salida y transformador</translation>
+    </message>
+    <message>
+        <source>Напряжение фазы A</source>
+        <translation>Tensión fase A</translation>
+    </message>
+    <message>
+        <source>Текущие параметры сети</source>
+        <translation>Valores de la red</translation>
+    </message>
+    <message>
+        <source>Текущие параметры ЧРП</source>
+        <translation>Valores del variador</translation>
+    </message>
+    <message>
+        <source>До останова:</source>
+        <translation>Hasta la parada:</translation>
+    </message>
+    <message>
+        <source>До перехода на F2:</source>
+        <translation>Hasta el cambio a F2:</translation>
+    </message>
+    <message>
+        <source>До перехода на F1:</source>
+        <translation>Hasta el cambio a F1:</translation>
+    </message>
+    <message>
+        <source>До</source>
+        <translation>Tiempo hasta</translation>
+    </message>
+    <message>
+        <source>гарант.</source>
+        <translation>garantizado</translation>
+    </message>
+    <message>
+        <source>пуска:</source>
+        <translation>arranque:</translation>
+    </message>
+    <message>
+        <source>Запуск:</source>
+        <translation>Arranque:</translation>
+    </message>
+    <message>
+        <source>Периодический</source>
+        <translation>Periódico</translation>
+    </message>
+    <message>
+        <source>Гарант. пуск</source>
+        <translation>Arranque gar.</translation>
+    </message>
+    <message>
+        <source>Черед. F.</source>
+        <translation>Alt. F.</translation>
+    </message>
+    <message>
+        <source>ВНР</source>
+        <translation>Arr. suave</translation>
+    </message>
+    <message>
+        <source>Поддерж.</source>
+        <translation>Mant.</translation>
+    </message>
+    <message>
+        <source>Опт.U</source>
+        <translation>Opt.U</translation>
+    </message>
+    <message>
+        <source>Токоогр.</source>
+        <translation>Lím. corr.</translation>
+    </message>
+    <message>
+        <source>Пркч</source>
+        <translation>Purga gas</translation>
+    </message>
+    <message>
+        <source>Пркч РН</source>
+        <translation>Purga reg.</translation>
+    </message>
+    <message>
+        <source>(F1)</source>
+        <translation>(F1)</translation>
+    </message>
+    <message>
+        <source>(F2)</source>
+        <translation>(F2)</translation>
+    </message>
+    <message>
+        <source>(+)</source>
+        <translation>(+)</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
+    </message>
+    <message>
+        <source>(1)</source>
+        <translation>(1)</translation>
+    </message>
+    <message>
+        <source>(К)</source>
+        <translation>(C)</translation>
+    </message>
+    <message>
+        <source>(П)</source>
+        <translation>(P)</translation>
+    </message>
+    <message>
+        <source>(З)</source>
+        <translation>(L)</translation>
+    </message>
+    <message>
+        <source>Давления</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Темпер.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Следов.</source>
+        <translation>Segu.</translation>
+    </message>
+    <message>
+        <source>Технологические режимы</source>
+        <translation>Modos de proceso</translation>
+    </message>
 </context>
 </TS>
