@@ -1,27 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QTimer;
+#include "baselongvaluewidget.h"
 
 // The time the station has been running, or stopped, so far: which one
 // follows the station state.
-class TimeStateWidget : public QWidget
+class TimeStateWidget : public BaseLongValueWidget
 {
     Q_OBJECT
 public:
     explicit TimeStateWidget(QWidget *parent = nullptr);
 
 public slots:
-    void slotUpdateValue();
-    void slotParamUpdated(quint16 id);
+    void slotUpdateValue() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QLabel *m_nameLabel;
-    QLabel *m_valueLabel;
-    QTimer *m_refreshTimer;
+    // A change of the state alone shows with the next tick of the times.
+    bool isWatched(quint16 id) const override;
 };

@@ -93,6 +93,14 @@ QList<BaseForm *> BaseStatusForm::createNextForm()
     return BaseMenu::buildForms(screenEntries());
 }
 
+PairList BaseStatusForm::digitalInputTexts()
+{
+    PairList texts;
+    texts.append(0, QObject::tr("Разомкнут"));
+    texts.append(1, QObject::tr("Замкнут"));
+    return texts;
+}
+
 BaseStatusWidget *BaseStatusForm::addStatusNum(quint16 id, int row, int column, bool bits)
 {
     return addStatusNum(Common::getTextFromId(id), id, row, column, bits);

@@ -31,6 +31,8 @@ public:
     static QList<MenuEntry> screenEntries();
     // A new carousel: the state screens, constructed but not built.
     static QList<BaseForm *> createNextForm();
+    // The state of a digital input: 1 while its contact is closed.
+    static PairList digitalInputTexts();
 
     BaseStatusWidget *addStatusNum(quint16 id, int row, int column, bool bits = false);
     BaseStatusWidget *addStatusNum(const QString &name, quint16 id, int row, int column, bool bits = false);

@@ -11,15 +11,6 @@ constexpr int firstDigitalInput = 13;
 constexpr int digitalInputCount = 12;
 constexpr int inputsPerColumn = 6;
 
-// A digital input reports 1 while its contact is closed.
-PairList digitalInputTexts()
-{
-    PairList texts;
-    texts.append(0, QObject::tr("Разомкнут"));
-    texts.append(1, QObject::tr("Замкнут"));
-    return texts;
-}
-
 } // namespace
 
 CurrentExtendedParamsForm::CurrentExtendedParamsForm(QWidget *parent)

@@ -24,15 +24,6 @@ PairList doorTexts()
     return texts;
 }
 
-// A digital input reports 1 while its contact is closed.
-PairList digitalInputTexts()
-{
-    PairList texts;
-    texts.append(0, QObject::tr("Разомкнут"));
-    texts.append(1, QObject::tr("Замкнут"));
-    return texts;
-}
-
 } // namespace
 
 CurrentInputsParamsForm::CurrentInputsParamsForm(QWidget *parent)

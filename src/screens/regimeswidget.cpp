@@ -1,15 +1,11 @@
 #include "regimeswidget.h"
 
-#include "baseparamwidget.h"
 #include "guicontext.h"
 #include "parameters.h"
 
 #include <algorithm>
 #include <iterator>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -133,28 +129,8 @@ QString modeText(const Mode &mode)
 } // namespace
 
 RegimesWidget::RegimesWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_nameLabel(new QLabel(QObject::tr("Технологические режимы"), this))
-    , m_valueLabel(new QLabel(this))
-    , m_refreshTimer(BaseParamWidget::createRefreshTimer(this))
-{
-    setMinimumHeight(37);
-    m_nameLabel->setObjectName(QStringLiteral("nameLabel_"));
-    m_nameLabel->setWordWrap(true);
-    m_valueLabel->setObjectName(QStringLiteral("valueLongLabel_"));
-    m_valueLabel->setFixedWidth(169);
-    m_valueLabel->setWordWrap(true);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_nameLabel, 1);
-    layout->addWidget(m_valueLabel);
-
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this,
-            &RegimesWidget::slotParamUpdated);
-    connect(m_refreshTimer, &QTimer::timeout, this, &RegimesWidget::slotUpdateValue);
-}
+    : BaseLongValueWidget(QObject::tr("Технологические режимы"), parent)
+{ }
 
 void RegimesWidget::slotUpdateValue()
 {
@@ -162,21 +138,10 @@ void RegimesWidget::slotUpdateValue()
     for (const Mode &mode : modes)
         if (isOn(mode))
             active.append(modeText(mode));
-    BaseParamWidget::setTextIfChanged(m_valueLabel, active.join(QStringLiteral(" + ")));
+    setValue(active.join(QStringLiteral(" + ")));
 }
 
-void RegimesWidget::slotParamUpdated(quint16 id)
+bool RegimesWidget::isWatched(quint16 id) const
 {
-    // Changes within one window fold into the redraw already waiting; a
-    // hidden widget catches up when it is shown.
-    if (!isVisible() || m_refreshTimer->isActive())
-        return;
-    if (std::find(std::begin(watchedIds), std::end(watchedIds), id) != std::end(watchedIds))
-        m_refreshTimer->start();
-}
-
-void RegimesWidget::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    slotUpdateValue();
+    return std::find(std::begin(watchedIds), std::end(watchedIds), id) != std::end(watchedIds);
 }

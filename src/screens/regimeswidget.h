@@ -1,27 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QTimer;
+#include "baselongvaluewidget.h"
 
 // The technological modes that are on, each with its current state, joined
 // into one line ("Пркч (F1) + Опт.U (+)").
-class RegimesWidget : public QWidget
+class RegimesWidget : public BaseLongValueWidget
 {
     Q_OBJECT
 public:
     explicit RegimesWidget(QWidget *parent = nullptr);
 
 public slots:
-    void slotUpdateValue();
-    void slotParamUpdated(quint16 id);
+    void slotUpdateValue() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QLabel *m_nameLabel;
-    QLabel *m_valueLabel;
-    QTimer *m_refreshTimer;
+    bool isWatched(quint16 id) const override;
 };
