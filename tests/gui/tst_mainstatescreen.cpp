@@ -66,7 +66,7 @@ Q_DECLARE_METATYPE(FormFactory)
 
 // The main state screen, its condition and mode panels and the
 // technologist's screen, on the shipped store with a drive that can start.
-class TstMainstatescreen : public QObject
+class TstMainStateScreen : public QObject
 {
     Q_OBJECT
 
@@ -127,7 +127,7 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_keep;
 };
 
-void TstMainstatescreen::init()
+void TstMainStateScreen::init()
 {
     m_store = std::make_unique<StoreFixture>();
     GuiContext::setParameters(m_store->params.get());
@@ -136,7 +136,7 @@ void TstMainstatescreen::init()
     set({ { 685, 1 }, { 702, 1 } });
 }
 
-void TstMainstatescreen::cleanup()
+void TstMainStateScreen::cleanup()
 {
     m_keep.clear();
     Common::setParameters(nullptr);
@@ -144,7 +144,7 @@ void TstMainstatescreen::cleanup()
     m_store.reset();
 }
 
-void TstMainstatescreen::conditionTable_data()
+void TstMainStateScreen::conditionTable_data()
 {
     QTest::addColumn<Values>("values");
     QTest::addColumn<int>("variant");
@@ -189,7 +189,7 @@ void TstMainstatescreen::conditionTable_data()
     QTest::newRow("no stop reason") << Values { { 666, 0 } } << 11 << white << "СТОП<br>";
 }
 
-void TstMainstatescreen::conditionTable()
+void TstMainStateScreen::conditionTable()
 {
     QFETCH(Values, values);
     QFETCH(int, variant);
@@ -206,7 +206,7 @@ void TstMainstatescreen::conditionTable()
         QStringLiteral("<div style=\"line-height:90%\"><center>%1</center></div>").arg(withValues(text)));
 }
 
-void TstMainstatescreen::colourAppliedOnlyOnVariantChange()
+void TstMainStateScreen::colourAppliedOnlyOnVariantChange()
 {
     set({ { 666, 2 } });
     auto *panel = shown(new GeneralConditionWidget);
@@ -235,7 +235,7 @@ void TstMainstatescreen::colourAppliedOnlyOnVariantChange()
     QVERIFY(styleChanges.count > afterRunning);
 }
 
-void TstMainstatescreen::conditionRefreshesOnlyWhileShown()
+void TstMainStateScreen::conditionRefreshesOnlyWhileShown()
 {
     set({ { 666, 3 } });
     auto *panel = shown(new GeneralConditionWidget);
@@ -256,7 +256,7 @@ void TstMainstatescreen::conditionRefreshesOnlyWhileShown()
     QTRY_COMPARE(panel->variant(), 0);
 }
 
-void TstMainstatescreen::nameDelay_data()
+void TstMainStateScreen::nameDelay_data()
 {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("name");
@@ -282,7 +282,7 @@ void TstMainstatescreen::nameDelay_data()
                                      << "Давление на приёме насоса. Pmax критическое";
 }
 
-void TstMainstatescreen::nameDelay()
+void TstMainStateScreen::nameDelay()
 {
     QFETCH(Values, values);
     QFETCH(QString, name);
@@ -290,7 +290,7 @@ void TstMainstatescreen::nameDelay()
     QCOMPARE(GeneralConditionWidget::getNameDelay(), name);
 }
 
-void TstMainstatescreen::regimes_data()
+void TstMainStateScreen::regimes_data()
 {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("text");
@@ -315,7 +315,7 @@ void TstMainstatescreen::regimes_data()
                                  << "Периодический + ВНР + Токоогр. + Отложенный пуск";
 }
 
-void TstMainstatescreen::regimes()
+void TstMainStateScreen::regimes()
 {
     QFETCH(Values, values);
     QFETCH(QString, text);
@@ -326,7 +326,7 @@ void TstMainstatescreen::regimes()
     QCOMPARE(regimes->findChild<QLabel *>(QStringLiteral("valueLongLabel_"))->text(), text);
 }
 
-void TstMainstatescreen::regimesFollowWatchedUpdates()
+void TstMainStateScreen::regimesFollowWatchedUpdates()
 {
     auto *regimes = shown(new RegimesWidget);
     auto *value = regimes->findChild<QLabel *>(QStringLiteral("valueLongLabel_"));
@@ -342,7 +342,7 @@ void TstMainstatescreen::regimesFollowWatchedUpdates()
     QCOMPARE(value->text(), QString());
 }
 
-void TstMainstatescreen::mainFormRowChoices_data()
+void TstMainStateScreen::mainFormRowChoices_data()
 {
     QTest::addColumn<Values>("values");
     QTest::addColumn<int>("row3");
@@ -359,7 +359,7 @@ void TstMainstatescreen::mainFormRowChoices_data()
     QTest::newRow("second pressure") << Values { { 1215, 1 } } << 6 << 11 << 15048;
 }
 
-void TstMainstatescreen::mainFormRowChoices()
+void TstMainStateScreen::mainFormRowChoices()
 {
     QFETCH(Values, values);
     QFETCH(int, row3);
@@ -384,7 +384,7 @@ void TstMainstatescreen::mainFormRowChoices()
     QVERIFY(form->findChild<RegimesWidget *>());
 }
 
-void TstMainstatescreen::runningOrStoppedRow()
+void TstMainStateScreen::runningOrStoppedRow()
 {
     auto *form = shownForm(new CurrentMainParamsForm);
     BaseStatusWidget *running = nullptr;
@@ -407,7 +407,7 @@ void TstMainstatescreen::runningOrStoppedRow()
     QVERIFY(!running->isVisible());
 }
 
-void TstMainstatescreen::enterOpensModeCombo_data()
+void TstMainStateScreen::enterOpensModeCombo_data()
 {
     QTest::addColumn<FormFactory>("factory");
     QTest::addColumn<int>("lock");
@@ -421,7 +421,7 @@ void TstMainstatescreen::enterOpensModeCombo_data()
     QTest::newRow("technologist, locked") << technolog << 1 << false;
 }
 
-void TstMainstatescreen::enterOpensModeCombo()
+void TstMainStateScreen::enterOpensModeCombo()
 {
     QFETCH(FormFactory, factory);
     QFETCH(int, lock);
@@ -453,7 +453,7 @@ void TstMainstatescreen::enterOpensModeCombo()
     QCOMPARE(pages.size(), 1);
 }
 
-void TstMainstatescreen::technologistRows()
+void TstMainStateScreen::technologistRows()
 {
     // 1668 unset, 1669 unknown, 1671 zero.
     set({ { 1667, 7 }, { 1669, 3000 }, { 1670, 1159 }, { 1671, 0 }, { 1672, 9 }, { 1680, 15002 } });
@@ -477,5 +477,5 @@ void TstMainstatescreen::technologistRows()
     }
 }
 
-QTEST_MAIN(TstMainstatescreen)
+QTEST_MAIN(TstMainStateScreen)
 #include "tst_mainstatescreen.moc"

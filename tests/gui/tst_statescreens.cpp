@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 
 using Ids = QList<quint16>;
@@ -139,13 +140,24 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// A state screen longer than the view.
+class LongStateScreen : public BaseStatusForm
+{
+public:
+    void createForm() override
+    {
+        for (int row = 0; row < 20; ++row)
+            addStatusNum(10001, row, 0);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
 
 // The state screens other than the main one on the shipped store: the
 // carousel, the per-type layouts, the sensor rows and the input texts.
-class TstStatescreens : public QObject
+class TstStateScreens : public QObject
 {
     Q_OBJECT
 
@@ -157,6 +169,7 @@ private slots:
     void carouselFollowsSettings();
     void singleScreenHidesPageArrows_data();
     void singleScreenHidesPageArrows();
+    void screenWithoutRowsTakesKeysAndScrolls();
     void sensorRowShowsStatus_data();
     void sensorRowShowsStatus();
     void sensorRowRedrawsOnStatusChange();
@@ -176,20 +189,20 @@ private:
     std::unique_ptr<StoreFixture> m_store;
 };
 
-void TstStatescreens::init()
+void TstStateScreens::init()
 {
     m_store = std::make_unique<StoreFixture>();
     GuiContext::setParameters(m_store->params.get());
 }
 
-void TstStatescreens::cleanup()
+void TstStateScreens::cleanup()
 {
     GuiContext::stateScreens = nullptr;
     GuiContext::setParameters(nullptr);
     m_store.reset();
 }
 
-void TstStatescreens::carouselFollowsSettings_data()
+void TstStateScreens::carouselFollowsSettings_data()
 {
     QTest::addColumn<int>("technolog");
     QTest::addColumn<int>("motorModel");
@@ -216,7 +229,7 @@ void TstStatescreens::carouselFollowsSettings_data()
 
 // The carousel, its entries and the current-state menu agree on the screens
 // and their order.
-void TstStatescreens::carouselFollowsSettings()
+void TstStateScreens::carouselFollowsSettings()
 {
     QFETCH(int, technolog);
     QFETCH(int, motorModel);
@@ -249,7 +262,7 @@ void TstStatescreens::carouselFollowsSettings()
     QCOMPARE(buttonTitles, titles);
 }
 
-void TstStatescreens::singleScreenHidesPageArrows_data()
+void TstStateScreens::singleScreenHidesPageArrows_data()
 {
     QTest::addColumn<int>("technolog");
     QTest::addColumn<int>("screens");
@@ -258,7 +271,7 @@ void TstStatescreens::singleScreenHidesPageArrows_data()
     QTest::newRow("technolog first") << 2 << 7;
 }
 
-void TstStatescreens::singleScreenHidesPageArrows()
+void TstStateScreens::singleScreenHidesPageArrows()
 {
     QFETCH(int, technolog);
     QFETCH(int, screens);
@@ -278,7 +291,27 @@ void TstStatescreens::singleScreenHidesPageArrows()
         QCOMPARE(window.headerWidget()->findChild<QLabel *>(QLatin1String(arrow))->isHidden(), screens == 1);
 }
 
-void TstStatescreens::sensorRowShowsStatus_data()
+// Nothing on a state screen takes the focus: the screen does, so that the
+// keys page and scroll it.
+void TstStateScreens::screenWithoutRowsTakesKeysAndScrolls()
+{
+    GuiContext::stateScreens = [] { return QList<BaseForm *> { new LongStateScreen }; };
+    MainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.showMainParamsForm();
+    BaseForm *form = window.stackedForm()->currentForm();
+    QTRY_COMPARE(QApplication::focusWidget(), form);
+
+    QScrollBar *bar = form->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTest::keyClick(form, Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(form, Qt::Key_F6);
+    QCOMPARE(bar->value(), 0);
+}
+
+void TstStateScreens::sensorRowShowsStatus_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("company");
@@ -295,7 +328,7 @@ void TstStatescreens::sensorRowShowsStatus_data()
     QTest::newRow("missing, other company") << 1 << 3 << QStringLiteral("Нет датчика") << false;
 }
 
-void TstStatescreens::sensorRowShowsStatus()
+void TstStateScreens::sensorRowShowsStatus()
 {
     QFETCH(int, status);
     QFETCH(int, company);
@@ -315,7 +348,7 @@ void TstStatescreens::sensorRowShowsStatus()
         QVERIFY(!labelText(&row, "unitLabel_").isEmpty());
 }
 
-void TstStatescreens::sensorRowRedrawsOnStatusChange()
+void TstStateScreens::sensorRowRedrawsOnStatusChange()
 {
     m_store->report(15003, 80.0f);
     m_store->report(1041, 0);
@@ -333,7 +366,7 @@ void TstStatescreens::sensorRowRedrawsOnStatusChange()
     QVERIFY(!row.findChild<QLabel *>(QStringLiteral("unitLabel_"))->isHidden());
 }
 
-void TstStatescreens::vsdRowsFollowDriveType_data()
+void TstStateScreens::vsdRowsFollowDriveType_data()
 {
     QTest::addColumn<int>("vsdType");
     QTest::addColumn<Ids>("shown");
@@ -348,7 +381,7 @@ void TstStatescreens::vsdRowsFollowDriveType_data()
 
 // Whatever the drive, the set-point is the only row that takes the focus,
 // and status words show their bits.
-void TstStatescreens::vsdRowsFollowDriveType()
+void TstStateScreens::vsdRowsFollowDriveType()
 {
     QFETCH(int, vsdType);
     QFETCH(Ids, shown);
@@ -371,7 +404,7 @@ void TstStatescreens::vsdRowsFollowDriveType()
              QStringLiteral("0000000000000101b"));
 }
 
-void TstStatescreens::dhsRowsFollowSensorType_data()
+void TstStateScreens::dhsRowsFollowSensorType_data()
 {
     QTest::addColumn<int>("dhsType");
     QTest::addColumn<Ids>("shown");
@@ -387,7 +420,7 @@ void TstStatescreens::dhsRowsFollowSensorType_data()
 
 // Channels with a sensor-status parameter get the sensor row with that
 // status; the others are plain numbers.
-void TstStatescreens::dhsRowsFollowSensorType()
+void TstStateScreens::dhsRowsFollowSensorType()
 {
     QFETCH(int, dhsType);
     QFETCH(Ids, shown);
@@ -408,7 +441,7 @@ void TstStatescreens::dhsRowsFollowSensorType()
     }
 }
 
-void TstStatescreens::unknownTypeGetsDefaultRows_data()
+void TstStateScreens::unknownTypeGetsDefaultRows_data()
 {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<quint16>("typeId");
@@ -419,7 +452,7 @@ void TstStatescreens::unknownTypeGetsDefaultRows_data()
     QTest::newRow("downhole sensor, plain make") << Dhs << paramDhsType << 2;
 }
 
-void TstStatescreens::unknownTypeGetsDefaultRows()
+void TstStateScreens::unknownTypeGetsDefaultRows()
 {
     QFETCH(Screen, screen);
     QFETCH(quint16, typeId);
@@ -431,7 +464,7 @@ void TstStatescreens::unknownTypeGetsDefaultRows()
     QCOMPARE(rowIds(buildScreen(screen).get()), defaultIds);
 }
 
-void TstStatescreens::voltagesFollowVoltageType_data()
+void TstStateScreens::voltagesFollowVoltageType_data()
 {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<int>("voltageType");
@@ -444,7 +477,7 @@ void TstStatescreens::voltagesFollowVoltageType_data()
     QTest::newRow("motor, line") << Motor << 1 << Ids { 716, 717, 718 } << Ids { 1162 };
 }
 
-void TstStatescreens::voltagesFollowVoltageType()
+void TstStateScreens::voltagesFollowVoltageType()
 {
     QFETCH(Screen, screen);
     QFETCH(int, voltageType);
@@ -459,7 +492,7 @@ void TstStatescreens::voltagesFollowVoltageType()
         QVERIFY2(!ids.contains(id), qPrintable(QString::number(id)));
 }
 
-void TstStatescreens::inputTexts_data()
+void TstStateScreens::inputTexts_data()
 {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<quint16>("id");
@@ -474,7 +507,7 @@ void TstStatescreens::inputTexts_data()
     QTest::newRow("board input 24 open") << Extended << quint16(1785) << 0 << QStringLiteral("Разомкнут");
 }
 
-void TstStatescreens::inputTexts()
+void TstStateScreens::inputTexts()
 {
     QFETCH(Screen, screen);
     QFETCH(quint16, id);
@@ -490,7 +523,7 @@ void TstStatescreens::inputTexts()
 
 // Every layout of every screen: rows of known parameters only, each with a
 // name (not a bare number), and no two cells on top of each other.
-void TstStatescreens::everyLayoutBuildsCleanly()
+void TstStateScreens::everyLayoutBuildsCleanly()
 {
     struct Variant
     {
@@ -540,5 +573,5 @@ void TstStatescreens::everyLayoutBuildsCleanly()
     QCOMPARE(collector.warnings(), QStringList());
 }
 
-QTEST_MAIN(TstStatescreens)
+QTEST_MAIN(TstStateScreens)
 #include "tst_statescreens.moc"
