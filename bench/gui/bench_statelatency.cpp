@@ -103,6 +103,8 @@ int main(int argc, char *argv[])
     qputenv("ZCU_SERVICE_PORT", QByteArray::number(45000 + QCoreApplication::applicationPid() % 4000));
     qputenv("ZCU_COMMAND_PORT", QByteArray::number(53000 + QCoreApplication::applicationPid() % 4000));
     MainApplication app(argc, argv);
+    // Only the figures and failures: not the panel's own log.
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     const int changes = argc > 1 ? QByteArray(argv[1]).toInt() : 300;
     const int result = measure(core, app, changes > 0 ? changes : 300);
     app.quitApplication();

@@ -234,7 +234,7 @@ void BaseParamWidget::slotParamUpdated(quint16 id)
 {
     // Changes within one window are folded into the redraw already waiting;
     // hidden rows catch up when they are shown.
-    if (id == m_id && isVisible() && !m_refreshTimer->isActive())
+    if (isVisible() && !m_refreshTimer->isActive() && isWatched(id))
         m_refreshTimer->start();
 }
 

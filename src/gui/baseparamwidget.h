@@ -57,6 +57,8 @@ signals:
     void signalSetValue(quint16 id, quint32 value);
 
 protected:
+    // The parameters whose updates redraw the row: its own.
+    virtual bool isWatched(quint16 id) const { return id == m_id; }
     // Null for a number the store does not know: such a row shows and
     // writes nothing.
     ParameterDef *parameter() const { return m_def; }

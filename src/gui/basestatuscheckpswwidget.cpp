@@ -1,7 +1,6 @@
 #include "basestatuscheckpswwidget.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <QLabel>
 
@@ -42,11 +41,11 @@ BaseStatusCheckPswWidget::BaseStatusCheckPswWidget(quint16 id, quint16 statusId,
 {
     setValueWidth(valueWidth);
     setUnitWidth(unitWidth);
-    // A change of the status redraws the row as a change of the value does.
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this, [this](quint16 updated) {
-        if (updated == m_statusId)
-            slotParamUpdated(paramId());
-    });
+}
+
+bool BaseStatusCheckPswWidget::isWatched(quint16 id) const
+{
+    return id == m_statusId || BaseStatusWidget::isWatched(id);
 }
 
 QString BaseStatusCheckPswWidget::channelName(quint16 id)
@@ -59,7 +58,7 @@ QString BaseStatusCheckPswWidget::channelName(quint16 id)
 
 void BaseStatusCheckPswWidget::slotUpdateValue()
 {
-    const qint64 status = GuiContext::parameters()->getInteger(m_statusId);
+    const qint64 status = GuiContext::integerValue(m_statusId);
     if (status != sensorMissing && status != sensorFailed) {
         setValueWidth(valueWidth);
         unitLabel()->show();
@@ -73,7 +72,7 @@ void BaseStatusCheckPswWidget::slotUpdateValue()
 
 QString BaseStatusCheckPswWidget::statusText(qint64 status) const
 {
-    if (GuiContext::parameters()->getInteger(paramCompany) == companyChannelNames) {
+    if (GuiContext::integerValue(paramCompany) == companyChannelNames) {
         const QString channel = channelName(paramId());
         if (!channel.isEmpty())
             return channel;

@@ -19,6 +19,10 @@ public:
 public slots:
     void slotUpdateValue() override;
 
+protected:
+    // The status redraws the row as the value does.
+    bool isWatched(quint16 id) const override;
+
 private:
     QString statusText(qint64 status) const;
 

@@ -1,5 +1,7 @@
 #include "guicontext.h"
 
+#include "parameters.h"
+
 namespace {
 Parameters *store = nullptr;
 }
@@ -19,4 +21,9 @@ Parameters *GuiContext::parameters()
 void GuiContext::setParameters(Parameters *parameters)
 {
     store = parameters;
+}
+
+qint64 GuiContext::integerValue(quint16 id)
+{
+    return store ? store->getInteger(id) : 0;
 }

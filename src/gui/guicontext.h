@@ -16,6 +16,8 @@ class GuiContext
 public:
     static Parameters *parameters();
     static void setParameters(Parameters *parameters);
+    // A parameter's value read as an integer; 0 without a store.
+    static qint64 integerValue(quint16 id);
 
     // MainMenu, the first screen after start and of every return to the top.
     static std::function<BaseForm *()> mainMenu;

@@ -19,7 +19,6 @@
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "menuentry.h"
-#include "parameters.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -43,12 +42,6 @@ constexpr qint64 technologOnly = 3;
 constexpr quint16 paramMotorModel = 1518;
 constexpr quint16 paramExtensionBoard = 1644;
 
-qint64 value(quint16 id)
-{
-    const Parameters *store = GuiContext::parameters();
-    return store ? store->getInteger(id) : 0;
-}
-
 } // namespace
 
 BaseStatusForm::BaseStatusForm(QWidget *parent)
@@ -60,7 +53,7 @@ BaseStatusForm::BaseStatusForm(QWidget *parent)
 
 QList<MenuEntry> BaseStatusForm::screenEntries()
 {
-    const qint64 technolog = value(paramMenuTechnolog);
+    const qint64 technolog = GuiContext::integerValue(paramMenuTechnolog);
     const MenuEntry technologEntry
         = menuEntry<CurrentMenuTechnologForm>(CurrentMenuTechnologForm::formTitle());
     if (technolog == technologOnly)
@@ -72,16 +65,16 @@ QList<MenuEntry> BaseStatusForm::screenEntries()
                        : menuEntry<CurrentMainParamsForm>(CurrentMainParamsForm::formTitle()));
     entries.append(menuEntry<CurrentVsdParamsForm>(CurrentVsdParamsForm::formTitle()));
     entries.append(menuEntry<CurrentOutputAndTransParamsForm>(CurrentOutputAndTransParamsForm::formTitle()));
-    if (value(paramMotorModel) != 0)
+    if (GuiContext::integerValue(paramMotorModel) != 0)
         entries.append(menuEntry<CurrentOutputAndTransParamsModelForm>(
             CurrentOutputAndTransParamsModelForm::formTitle()));
     entries.append(menuEntry<CurrentMotorParamsForm>(CurrentMotorParamsForm::formTitle()));
-    if (value(paramMotorModel) != 0)
+    if (GuiContext::integerValue(paramMotorModel) != 0)
         entries.append(menuEntry<CurrentMotorModelParamsForm>(CurrentMotorModelParamsForm::formTitle()));
     entries.append(menuEntry<CurrentSupplyParamsForm>(CurrentSupplyParamsForm::formTitle()));
     entries.append(menuEntry<CurrentDhsParamsForm>(CurrentDhsParamsForm::formTitle()));
     entries.append(menuEntry<CurrentInputsParamsForm>(CurrentInputsParamsForm::formTitle()));
-    if (value(paramExtensionBoard) != 0)
+    if (GuiContext::integerValue(paramExtensionBoard) != 0)
         entries.append(menuEntry<CurrentExtendedParamsForm>(CurrentExtendedParamsForm::formTitle()));
     if (technolog == technologLast)
         entries.append(technologEntry);

@@ -1,7 +1,6 @@
 #include "currentdhsparamsform.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <algorithm>
 #include <QVector>
@@ -93,7 +92,7 @@ QString CurrentDhsParamsForm::formTitle()
 
 void CurrentDhsParamsForm::createForm()
 {
-    const DhsLayout &layout = layoutFor(GuiContext::parameters()->getInteger(paramDhsType));
+    const DhsLayout &layout = layoutFor(GuiContext::integerValue(paramDhsType));
     for (int cell = 0; cell < layout.channels.size(); ++cell) {
         const quint16 id = layout.channels.at(cell);
         const quint16 statusId = sensorStatusId(id);

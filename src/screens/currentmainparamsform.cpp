@@ -6,7 +6,6 @@
 #include "common.h"
 #include "generalconditionwidget.h"
 #include "guicontext.h"
-#include "parameters.h"
 #include "regimeswidget.h"
 #include "timestatewidget.h"
 
@@ -30,11 +29,6 @@ constexpr int modeValueWidth = 169;
 // Downhole-sensor makes that report the value of parameter 15092.
 constexpr qint64 dhsTypesWith15092[] = { 9, 13, 18, 19, 21, 22, 23, 25 };
 
-qint64 value(quint16 id)
-{
-    return GuiContext::parameters()->getInteger(id);
-}
-
 PairList textList(QString (*text)(quint16), quint16 lastCode)
 {
     PairList list;
@@ -54,15 +48,15 @@ PairList operatingModes()
 
 quint16 voltageId()
 {
-    return value(paramModelVoltage) != 0 ? 1547 : 6;
+    return GuiContext::integerValue(paramModelVoltage) != 0 ? 1547 : 6;
 }
 
 quint16 dhsValueId()
 {
-    const qint64 type = value(paramDhsType);
+    const qint64 type = GuiContext::integerValue(paramDhsType);
     const bool reports15092 = std::find(std::begin(dhsTypesWith15092), std::end(dhsTypesWith15092), type)
         != std::end(dhsTypesWith15092);
-    return reports15092 || (type == 1 && value(paramDhsProtocol) == 3) ? 15092 : 11;
+    return reports15092 || (type == 1 && GuiContext::integerValue(paramDhsProtocol) == 3) ? 15092 : 11;
 }
 
 } // namespace
@@ -88,7 +82,7 @@ BaseComboBox *CurrentMainParamsForm::addModeComboBox(BaseStatusForm *form, int r
     combo->comboBox()->setFixedWidth(modeValueWidth);
     form->addCell(combo, row, column);
     connect(form, &BaseForm::signalKeyEnterPress, combo, [combo] {
-        if (value(paramModeEnterLock) == 0 && !combo->isEditing())
+        if (GuiContext::integerValue(paramModeEnterLock) == 0 && !combo->isEditing())
             combo->slotEditingBegin();
     });
     connect(combo, &BaseComboBox::signalEditingEnd, form, [form] { form->setFocus(Qt::OtherFocusReason); });
@@ -106,7 +100,7 @@ void CurrentMainParamsForm::createForm()
     addStatusNum(9, 5, 0);
     addStatusNum(dhsValueId(), 6, 0);
     addStatusNumPsw(15002, 1039, 7, 0);
-    if (value(paramSecondPressure) == 1)
+    if (GuiContext::integerValue(paramSecondPressure) == 1)
         addStatusNumPsw(15048, 1042, 8, 0);
     else
         addStatusNumPsw(15003, 1041, 8, 0);
@@ -126,7 +120,7 @@ void CurrentMainParamsForm::slotChangedCondition()
 {
     if (!m_runningRow)
         return;
-    const bool stopped = value(paramStationState) == 0;
+    const bool stopped = GuiContext::integerValue(paramStationState) == 0;
     m_runningRow->setVisible(!stopped);
     m_stoppedRow->setVisible(stopped);
 }

@@ -1,7 +1,6 @@
 #include "currentmotorparamsform.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <QVector>
 
@@ -45,6 +44,6 @@ QString CurrentMotorParamsForm::formTitle()
 void CurrentMotorParamsForm::createForm()
 {
     addStatusColumn(currentColumn, 0);
-    const bool line = GuiContext::parameters()->getInteger(paramVoltageType) == lineVoltages;
+    const bool line = GuiContext::integerValue(paramVoltageType) == lineVoltages;
     addStatusColumn(voltageColumn, 1, addStatusColumn(voltages[line ? 1 : 0], 1));
 }

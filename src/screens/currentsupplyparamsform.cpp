@@ -1,7 +1,6 @@
 #include "currentsupplyparamsform.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <QVector>
 
@@ -46,7 +45,7 @@ QString CurrentSupplyParamsForm::formTitle()
 
 void CurrentSupplyParamsForm::createForm()
 {
-    const bool line = GuiContext::parameters()->getInteger(paramVoltageType) == lineVoltages;
+    const bool line = GuiContext::integerValue(paramVoltageType) == lineVoltages;
     addStatusColumn(voltageColumn, 0, addStatusColumn(voltages[line ? 1 : 0], 0));
     addStatusColumn(currentColumn, 1);
 }

@@ -1,7 +1,6 @@
 #include "currentvsdparamsform.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <QVector>
 
@@ -63,7 +62,7 @@ QString CurrentVsdParamsForm::formTitle()
 void CurrentVsdParamsForm::createForm()
 {
     addEdit(paramFrequencySetPoint);
-    const VsdLayout &layout = layoutFor(GuiContext::parameters()->getInteger(paramVsdType));
+    const VsdLayout &layout = layoutFor(GuiContext::integerValue(paramVsdType));
     int cell = 1;
     for (quint16 id : layout.values) {
         addStatusNum(id, cell / columns, cell % columns);

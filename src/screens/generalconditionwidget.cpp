@@ -72,11 +72,6 @@ const Parameters *store()
     return GuiContext::parameters();
 }
 
-qint64 value(quint16 id)
-{
-    return store()->getInteger(id);
-}
-
 QString textOf(quint16 id)
 {
     return BaseParamWidget::textValue(store()->getParameter(id));
@@ -94,16 +89,16 @@ QString labelled(const QString &label, quint16 id)
 
 QString reasonStop()
 {
-    return line(Common::getTextReasonStop(static_cast<int>(value(paramReasonStop))));
+    return line(Common::getTextReasonStop(static_cast<int>(GuiContext::integerValue(paramReasonStop))));
 }
 
 // Running: the time to the end of the periodic run or to the other
 // frequency of the alternation.
 QString runningDetail()
 {
-    if (value(paramPeriodic) != 0)
+    if (GuiContext::integerValue(paramPeriodic) != 0)
         return labelled(QObject::tr("До останова:"), paramPeriodicLeft);
-    if (value(paramAlternation) == 0)
+    if (GuiContext::integerValue(paramAlternation) == 0)
         return QString();
     const float frequency = store()->get(paramFrequency);
     if (frequency == store()->get(paramAlternationF1))
@@ -116,7 +111,7 @@ QString runningDetail()
 QString restartDetail()
 {
     QString label = QObject::tr("До") + QLatin1Char(' ');
-    if (value(paramGuaranteedStart) != 0)
+    if (GuiContext::integerValue(paramGuaranteedStart) != 0)
         label += QObject::tr("гарант.") + QLatin1Char(' ');
     label += QObject::tr("пуска:");
     return reasonStop() + labelled(label, paramRestartLeft);
@@ -133,14 +128,14 @@ Condition stoppedCondition(const QString &title)
     const QString prevent = Common::getTextPrevent();
     if (!prevent.isEmpty())
         return { StartPrevented, prevented(prevent) };
-    if (value(paramDriveType) == 0)
+    if (GuiContext::integerValue(paramDriveType) == 0)
         return { NoDriveType, prevented(QObject::tr("Не выбран тип ЧРП")) };
-    if (value(paramDriveLink) == 0)
+    if (GuiContext::integerValue(paramDriveLink) == 0)
         return { NoDriveLink, prevented(QObject::tr("Нет связи с ЧРП")) };
-    const qint64 mode = value(paramOperatingMode);
-    if (value(paramDelayedStart) != 0 && mode >= 1)
+    const qint64 mode = GuiContext::integerValue(paramOperatingMode);
+    if (GuiContext::integerValue(paramDelayedStart) != 0 && mode >= 1)
         return { DelayedStart, title + reasonStop() };
-    if (value(paramGuaranteedStart) != 0 && mode >= 2)
+    if (GuiContext::integerValue(paramGuaranteedStart) != 0 && mode >= 2)
         return { GuaranteedStart,
                  title + reasonStop() + labelled(QObject::tr("Запуск:"), paramGuaranteedStartTime) };
     return { Stopped, title + reasonStop() };
@@ -148,7 +143,7 @@ Condition stoppedCondition(const QString &title)
 
 Condition currentCondition()
 {
-    const int code = static_cast<int>(value(paramCondition));
+    const int code = static_cast<int>(GuiContext::integerValue(paramCondition));
     const QString title = Common::getTextCondition(code);
     switch (code) {
     case 1:
@@ -198,7 +193,7 @@ QString GeneralConditionWidget::getNameDelay()
     const QList<QString> names = Common::protectionNamesList();
     for (int i = 0; i < delays.size(); ++i) {
         const int delay = delays.at(i);
-        if (delay == 0 || value(static_cast<quint16>(delay)) == 0)
+        if (delay == 0 || GuiContext::integerValue(static_cast<quint16>(delay)) == 0)
             continue;
         const QString detail = Common::getTextDelayDetail(delay);
         return detail.isEmpty() ? names.at(i) : QStringLiteral("%1. %2").arg(names.at(i), detail);

@@ -1,11 +1,9 @@
 #include "regimeswidget.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <algorithm>
 #include <iterator>
-#include <QCoreApplication>
 
 namespace {
 
@@ -86,38 +84,28 @@ constexpr StateSuffix stateSuffixes[] = {
 constexpr quint16 watchedIds[]
     = { 447, 455, 464, 474, 483, 494, 499, 503, 669, 687, 873, 955, 961, 1116, 1599, 1606, 475, 1683, 15 };
 
-qint64 value(quint16 id)
-{
-    return GuiContext::parameters()->getInteger(id);
-}
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 bool isOn(const Mode &mode)
 {
-    if (value(mode.onId) == 0)
+    if (GuiContext::integerValue(mode.onId) == 0)
         return false;
     // A delayed start counts only where the station may start by itself.
-    return mode.onId != paramDelayedStart || value(paramOperatingMode) >= 1;
+    return mode.onId != paramDelayedStart || GuiContext::integerValue(paramOperatingMode) >= 1;
 }
 
 QString modeName(const Mode &mode)
 {
-    if (mode.onId == paramMaintenance && value(paramMaintenanceKind) != 0)
+    if (mode.onId == paramMaintenance && GuiContext::integerValue(paramMaintenanceKind) != 0)
         return QObject::tr("Следов.");
-    return translated(mode.text);
+    return QObject::tr(mode.text);
 }
 
 QString suffix(quint16 stateId)
 {
-    const qint64 code = value(stateId);
+    const qint64 code = GuiContext::integerValue(stateId);
     const auto found = std::find_if(
         std::begin(stateSuffixes), std::end(stateSuffixes),
         [stateId, code](const StateSuffix &s) { return s.stateId == stateId && s.code == code; });
-    return found == std::end(stateSuffixes) ? QString() : translated(found->text);
+    return found == std::end(stateSuffixes) ? QString() : QObject::tr(found->text);
 }
 
 QString modeText(const Mode &mode)

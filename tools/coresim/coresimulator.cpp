@@ -682,20 +682,21 @@ void CoreSimulator::tickRestart()
 {
     if (m_restartCountdown == 0)
         return;
-    const int left = restartDelaySeconds - int(m_restartWait.elapsed() / 1000);
+    const int left = qMax(0, restartDelaySeconds - int(m_restartWait.elapsed() / 1000));
     if (left == m_restartCountdown)
         return;
-    m_restartCountdown = qMax(0, left);
-    setFloat(TimeToStart, float(m_restartCountdown));
-    if (m_restartCountdown > 0)
+    if (left == 0) {
+        qInfo("Automatic restart");
+        startStation(ReasonRestartMotorOverload);
         return;
-    qInfo("Automatic restart");
-    startStation(ReasonRestartMotorOverload);
+    }
+    m_restartCountdown = left;
+    setFloat(TimeToStart, float(left));
 }
 
 void CoreSimulator::endRestartWait()
 {
-    if (m_restartCountdown == 0 && m_parameters.value(ConditionFlag) != flagRestartWait)
+    if (m_restartCountdown == 0)
         return;
     m_restartCountdown = 0;
     setFloat(TimeToStart, 0.0f);
