@@ -2,7 +2,6 @@
 
 #include "baseform.h"
 #include "guicontext.h"
-#include "parameters.h"
 
 #include <QSlider>
 #include <QStackedLayout>
@@ -96,8 +95,7 @@ bool StackedForm::isSliderVisible() const
 
 void StackedForm::setCarouselEnabled(bool on)
 {
-    const Parameters *store = GuiContext::parameters();
-    const qint64 period = store ? store->getInteger(paramCarouselPeriod) : 0;
+    const qint64 period = GuiContext::integerValue(paramCarouselPeriod);
     if (on && period > 0)
         m_carousel.start(int(period * 1000));
     else

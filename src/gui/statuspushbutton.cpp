@@ -25,7 +25,7 @@ void StatusPushButton::slotParamUpdated(quint16 id)
 void StatusPushButton::updateIcon()
 {
     // A state without an icon of its own keeps the last one.
-    const qint64 position = GuiContext::parameters()->getInteger(m_id);
+    const qint64 position = GuiContext::integerValue(m_id);
     if (position >= 0 && position < m_icons.size())
         setIcon(m_icons.value(static_cast<int>(position)));
 }

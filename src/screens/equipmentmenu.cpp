@@ -6,7 +6,6 @@
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "menuentry.h"
-#include "parameters.h"
 #include "relayoutputsoptionsmenu.h"
 #include "vsdmenu.h"
 
@@ -34,7 +33,7 @@ QList<MenuEntry> EquipmentMenu::menuEntries()
         menuEntry<RelayOutputsOptionsMenu>(QObject::tr("Релейные выходы")),
     };
     // The analog outputs are on the extension board.
-    if (GuiContext::parameters()->getInteger(paramExtensionBoard) != 0)
+    if (GuiContext::integerValue(paramExtensionBoard) != 0)
         entries.append(menuEntry<AnalogOutputsMenu>(QObject::tr("Аналоговые выходы")));
     return entries;
 }
