@@ -68,7 +68,8 @@ bool BaseAddrEditWidget::writeAddress(const QString &text)
         if (!def || !ok || !Common::checkRange(values.at(i), def->min, def->max, def->discret))
             return false;
     }
+    QVector<ParamWrite> writes;
     for (size_t i = 0; i < m_ids.size(); ++i)
-        emit signalParamWrite(m_ids.at(i), unTypeData::fromFloat(values.at(i)).toU32());
-    return true;
+        writes.append(ParamWrite { m_ids.at(i), unTypeData::fromFloat(values.at(i)).toU32(), 1 });
+    return writeParams(writes);
 }

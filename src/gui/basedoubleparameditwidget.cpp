@@ -47,9 +47,11 @@ void BaseDoubleParamEditWidget::slotEditingEnd()
     qDebug() << "End edit param id:" << paramId() << "text:" << text;
     closeEditor(text);
     const QString high = text.left(qMax(0, text.size() - lowDigits));
-    emit signalParamWrite(paramId(), text.right(lowDigits).toUInt());
-    emit signalParamWrite(m_id2, high.toUInt());
-    setWarning(false);
-    emit signalEditingEnd(true);
+    const bool ok = writeParams({ ParamWrite { paramId(), text.right(lowDigits).toUInt(), 1 },
+                                  ParamWrite { m_id2, high.toUInt(), 1 } });
+    if (!ok)
+        undoChanges();
+    setWarning(!ok);
+    emit signalEditingEnd(ok);
     restoreFooter();
 }

@@ -91,10 +91,25 @@ BaseParamWidget::BaseParamWidget(quint16 id, QWidget *parent)
     }
     connect(params, &Parameters::signalParamUpdated, this, &BaseParamWidget::slotParamUpdated);
     connect(m_refreshTimer, &QTimer::timeout, this, &BaseParamWidget::slotUpdateValueStart);
-    // The store's write slot has overloads and an event type; rows always
-    // write with the default one.
-    connect(this, &BaseParamWidget::signalParamWrite, params,
-            [params](quint16 paramId, quint32 value) { params->set(paramId, value); });
+}
+
+bool BaseParamWidget::writeParams(const QVector<ParamWrite> &writes)
+{
+    Parameters *params = GuiContext::parameters();
+    if (!params || !params->setAll(writes)) {
+        qWarning() << "BaseParamWidget: write of parameter" << writes.value(0).id
+                   << "refused, the controller link's write queue is full";
+        return false;
+    }
+    for (const ParamWrite &write : writes)
+        emit signalParamWrite(write.id, write.value);
+    return true;
+}
+
+bool BaseParamWidget::writeParam(quint16 id, quint32 word)
+{
+    // Rows write with the default event type.
+    return writeParams({ ParamWrite { id, word, 1 } });
 }
 
 void BaseParamWidget::setState(int state)
@@ -129,7 +144,7 @@ bool BaseParamWidget::setValue(float value)
         qDebug() << "BaseParamWidget::setValue (signalParamWrite)" << m_id << scaledNew << scaledCurrent;
     // A parameter never reported yet (NaN) differs from every entry.
     if (scaledNew != scaledCurrent || std::isnan(current))
-        emit signalParamWrite(m_id, word);
+        return writeParam(m_id, word);
     return true;
 }
 
@@ -142,8 +157,7 @@ bool BaseParamWidget::setValue(unsigned int value)
 {
     if (!m_def || static_cast<float>(value) < m_def->min)
         return false;
-    emit signalParamWrite(m_id, value);
-    return true;
+    return writeParam(m_id, value);
 }
 
 bool BaseParamWidget::setValue(const QString &text)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <QVector>
 #include <QWidget>
 
 class QLabel;
 class QHBoxLayout;
 class QTimer;
 struct ParameterDef;
+struct ParamWrite;
 
 // A row bound to one controller parameter. It reads the value from the
 // store, redraws when the store reports a change (folded into one redraw per
@@ -26,7 +28,8 @@ public:
 
     // Writes a value given in the parameter's own unit: range-checked, and
     // sent only when it differs from the stored value at the parameter's
-    // resolution. False when out of range.
+    // resolution. False when out of range or when the controller link's
+    // write queue refuses it.
     bool setValue(float value);
     bool setValue(int value);
     // Writes a raw word (date-times, counters): only the minimum is checked
@@ -57,6 +60,12 @@ signals:
     void signalSetValue(quint16 id, quint32 value);
 
 protected:
+    // Hands the words to the store, all of them or none, and announces each
+    // with signalParamWrite; false when the link's write queue is full, which
+    // the row shows like a value out of range.
+    bool writeParams(const QVector<ParamWrite> &writes);
+    bool writeParam(quint16 id, quint32 word);
+
     // The parameters whose updates redraw the row: its own.
     virtual bool isWatched(quint16 id) const { return id == m_id; }
     // Null for a number the store does not know: such a row shows and

@@ -73,10 +73,12 @@ void BaseStringEditWidget::slotEditingEnd()
     std::array<char, textBytes> bytes {};
     const QByteArray latin1 = text.toLatin1().left(textBytes);
     std::memcpy(bytes.data(), latin1.constData(), static_cast<size_t>(latin1.size()));
-    emit signalParamWrite(paramId(), qFromLittleEndian<quint32>(bytes.data()));
-    emit signalParamWrite(m_id2, qFromLittleEndian<quint32>(bytes.data() + 4));
-    setWarning(false);
-    emit signalEditingEnd(true);
+    const bool ok = writeParams({ ParamWrite { paramId(), qFromLittleEndian<quint32>(bytes.data()), 1 },
+                                  ParamWrite { m_id2, qFromLittleEndian<quint32>(bytes.data() + 4), 1 } });
+    if (!ok)
+        undoChanges();
+    setWarning(!ok);
+    emit signalEditingEnd(ok);
     restoreFooter();
 }
 

@@ -69,12 +69,12 @@ SpiDriver::~SpiDriver()
 
 void SpiDriver::connectParameters(Parameters *parameters)
 {
+    setWriteQueue(&parameters->writeQueue());
     connect(parameters, &Parameters::signalParamRead, this, &SpiDriver::slotParamRead);
-    connect(parameters, &Parameters::signalParamWrite, this, &SpiDriver::slotParamWrite);
     connect(parameters, &Parameters::signalMinRead, this, &SpiDriver::slotMinRead);
     connect(parameters, &Parameters::signalMaxRead, this, &SpiDriver::slotMaxRead);
     connect(parameters, &Parameters::signalPhysicRead, this, &SpiDriver::slotPhysicRead);
-    connect(this, &SpiDriver::signalParamUpdated, parameters, &Parameters::slotParamUpdated,
+    connect(this, &SpiDriver::signalParamsUpdated, parameters, &Parameters::slotParamsUpdated,
             Qt::BlockingQueuedConnection);
     connect(this, &SpiDriver::signalStart, parameters, &Parameters::syncAllParams);
 }
@@ -117,6 +117,9 @@ void SpiDriver::process()
 
     m_loopTimer = new QTimer(this);
     m_loopTimer->setSingleShot(true);
+    // The cadence is what paces the link: a coarse timer would add up to a
+    // millisecond to every frame.
+    m_loopTimer->setTimerType(Qt::PreciseTimer);
     connect(m_loopTimer, &QTimer::timeout, this, &SpiDriver::loop);
     m_qualityTimer = new QTimer(this);
     m_qualityTimer->setInterval(1000);
@@ -278,14 +281,23 @@ void SpiDriver::setTask(unsigned char task, bool on)
         --counter;
 }
 
+bool SpiDriver::isTaskPending(quint8 task) const
+{
+    // Writes are not counted per request: a counter would cap and run down
+    // while writes still wait, stranding them until the next write.
+    if (task == TaskWriteParams)
+        return m_writes && !m_writes->isEmpty();
+    return task < TaskCount && m_tasks[task] != 0;
+}
+
 quint8 SpiDriver::chooseTask() const
 {
     for (int task = m_currentTask + 1; task < TaskCount; ++task) {
-        if (m_tasks[task] != 0)
+        if (isTaskPending(quint8(task)))
             return quint8(task);
     }
     for (int task = 0; task < TaskCount; ++task) {
-        if (m_tasks[task] != 0)
+        if (isTaskPending(quint8(task)))
             return quint8(task);
     }
     return TaskStatus;
@@ -381,18 +393,15 @@ void SpiDriver::startFrame(Command command, unsigned payloadLength)
 
 void SpiDriver::runWriteParamsTask()
 {
-    const int count = qMin(m_writeQueue.size(), maxParamsPerFrame);
+    ParamWrite writes[maxParamsPerFrame];
+    const int count = m_writes ? m_writes->take(writes, maxParamsPerFrame) : 0;
     startFrame(CmdWriteParams, unsigned(count) * 7);
     quint8 *record = m_request + 2;
     for (int i = 0; i < count; ++i, record += 7) {
-        const WriteRequest &write = m_writeQueue.at(i);
-        writeBigEndian16(record, write.id);
-        writeBigEndian32(record + 2, write.value);
-        record[6] = static_cast<quint8>(write.eventType);
+        writeBigEndian16(record, writes[i].id);
+        writeBigEndian32(record + 2, writes[i].value);
+        record[6] = static_cast<quint8>(writes[i].eventType);
     }
-    m_writeQueue.remove(0, count);
-    if (m_writeQueue.isEmpty())
-        m_tasks[TaskWriteParams] = 0;
 }
 
 void SpiDriver::runReadEventsTask()
@@ -546,9 +555,15 @@ void SpiDriver::dispatchReply()
 
 void SpiDriver::dispatchParamValues(const quint8 *data, unsigned length)
 {
-    for (unsigned offset = 0; offset + 6 <= length; offset += 6)
-        emit signalParamUpdated(readBigEndian16(data + offset), readBigEndian32(data + offset + 2),
-                                m_command);
+    m_reports.clear();
+    for (unsigned offset = 0; offset + 6 <= length; offset += 6) {
+        const ParamReport report { readBigEndian16(data + offset), readBigEndian32(data + offset + 2) };
+        m_reports.append(report);
+        emit signalParamUpdated(report.id, report.value, m_command);
+    }
+    // One hand-over per reply: the store's thread is woken once, not once
+    // per value.
+    emit signalParamsUpdated(m_reports, m_command);
 }
 
 void SpiDriver::queueUnique(QVector<quint16> &queue, quint16 id, quint8 task)
@@ -624,12 +639,6 @@ void SpiDriver::dispatchLog(const quint8 *data)
 
 // ---------------------------------------------------------------------------
 // Requests from the rest of the system
-
-void SpiDriver::slotParamWrite(quint16 id, quint32 value, int eventType)
-{
-    m_writeQueue.append(WriteRequest { id, value, eventType });
-    setTask(TaskWriteParams, true);
-}
 
 void SpiDriver::slotEventRead(quint32 number)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parameters.h"
 #include "spiframe.h"
 #include "spiport.h"
 
@@ -10,7 +11,6 @@
 #include <QQueue>
 #include <QVector>
 
-class Parameters;
 class QTimer;
 class SpiThread;
 
@@ -86,11 +86,15 @@ public:
     SpiDriver(SpiThread *thread, bool debug, std::unique_ptr<SpiPort> port = {});
     ~SpiDriver() override;
 
-    // Joins the driver to the parameter store: the store's requests come in
-    // queued; every value goes to the store blocking queued, so it is stored
-    // before the next one is reported; the driver's start begins the store's
-    // full synchronisation.
+    // Joins the driver to the parameter store: the store's read requests
+    // come in queued and its write queue is the one the driver sends from;
+    // the values of each reply go to the store in one blocking queued call,
+    // so they are stored before the next reply is reported; the driver's
+    // start begins the store's full synchronisation.
     void connectParameters(Parameters *parameters);
+    // The writes to send; without one the driver sends none. Set before the
+    // thread starts; the queue must outlive the driver.
+    void setWriteQueue(ParamWriteQueue *queue) { m_writes = queue; }
 
     bool checkDriver();
     void preparePackage(unsigned char *frame, unsigned int length);
@@ -106,6 +110,9 @@ public:
     const Statistics &statistics() const { return m_stats; }
     quint8 currentTask() const { return m_currentTask; }
     quint8 taskCounter(unsigned char task) const { return m_tasks[task]; }
+    // Whether the rotation would give the task a frame: the write task while
+    // writes are queued, every other task while its counter is not 0.
+    bool isTaskPending(quint8 task) const;
     int failureCount() const { return m_failureCount; }
 
 public slots:
@@ -113,7 +120,6 @@ public slots:
     void loop();
     void slotConnectQuality();
 
-    void slotParamWrite(quint16 id, quint32 value, int eventType);
     void slotEventRead(quint32 number);
     void slotParamRead(quint16 id);
     void slotMinRead(quint16 id);
@@ -128,6 +134,8 @@ public slots:
 signals:
     void signalStart();
     void signalParamUpdated(quint16 id, quint32 value, quint8 cmd);
+    // All values of one ReadParams, ReadMin, ReadMax or ReadPhysic reply.
+    void signalParamsUpdated(const ParamReports &reports, quint8 cmd);
     void signalNewEvent(QByteArray event);
     void signalSoftwareRead(quint32 addr, quint16 size, quint8 *buf);
     void signalLogRead(QByteArray headerPkt, QByteArray log);
@@ -136,13 +144,6 @@ signals:
     void signalConnectCore(bool isConnect);
 
 private:
-    struct WriteRequest
-    {
-        quint16 id;
-        quint32 value;
-        int eventType;
-    };
-
     quint8 chooseTask() const;
     void runTask(quint8 task);
     void runWriteParamsTask();
@@ -201,7 +202,8 @@ private:
     QVector<quint16> m_minQueue;
     QVector<quint16> m_maxQueue;
     QVector<quint16> m_physicQueue;
-    QVector<WriteRequest> m_writeQueue;
+    ParamWriteQueue *m_writes = nullptr;
+    ParamReports m_reports;
     QVector<quint32> m_eventQueue;
     QQueue<QByteArray> m_scadaSoftwareQueue;
     mutable QMutex m_scadaSoftwareMutex;

@@ -9,6 +9,7 @@
 namespace {
 
 const char *const addedReply = "[I] added to queue\n";
+const char *const queueFullReply = "[E] Not added: the write queue is full, try again later\n";
 
 bool parseId(const QString &text, quint16 *id)
 {
@@ -54,8 +55,6 @@ void CommandSocket::process()
     }
     connect(m_socket, &QTcpSocket::readyRead, this, &CommandSocket::slotReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &CommandSocket::disconnected);
-    connect(this, &CommandSocket::signalParamWrite, m_parameters,
-            qOverload<quint16, float, int>(&Parameters::set));
     connect(this, &CommandSocket::signalParamUpdated, m_parameters, &Parameters::slotParamUpdated);
     m_socket->write(greeting());
     qDebug() << "[I] CS[" << m_descriptor << "]: Client connected";
@@ -150,9 +149,11 @@ QByteArray CommandSocket::execute(const QByteArray &line)
     const float value = pieces.at(1).toFloat(&ok);
     if (!ok)
         return "[E] Not recognized param_value. " + usage;
-    if (set)
-        emit signalParamWrite(id, value, 3);
-    else
+    if (!set) {
         emit signalParamUpdated(id, toWord(value), ParamCmd::Value);
-    return addedReply;
+        return addedReply;
+    }
+    // Queued from this thread, so the client learns whether the write was
+    // taken.
+    return m_parameters->set(id, value, 3) == 0 ? addedReply : queueFullReply;
 }

@@ -34,7 +34,6 @@ public slots:
 
 signals:
     void finished();
-    void signalParamWrite(quint16 id, float value, int eventType);
     void signalParamUpdated(quint16 id, quint32 value, quint8 cmd);
 
 private:

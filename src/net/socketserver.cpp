@@ -61,7 +61,6 @@ void SocketServer::process()
         connect(this, &SocketServer::signalSocketServerRequestLogCompress, m_link,
                 &SpiDriver::slotSpiRequestLogCompress);
         connect(this, &SocketServer::signalEventRead, m_link, &SpiDriver::slotEventRead);
-        connect(this, &SocketServer::signalParamWrite, m_link, &SpiDriver::slotParamWrite);
     }
     serve(m_socket);
 }
@@ -139,7 +138,7 @@ void SocketServer::handlePacket(quint16 command, const QByteArray &payload)
         quint32 eventType = 0;
         in >> id >> value >> eventType;
         if (in.status() == QDataStream::Ok)
-            emit signalParamWrite(id, value, int(eventType));
+            queueWrite(ParamWrite { id, value, int(eventType) });
         else
             qWarning() << "Socket:" << m_descriptor << "parameter write too short, skipped";
         break;
@@ -233,6 +232,19 @@ void SocketServer::sendLogBlock(quint16 command, const QByteArray &headerPkt, co
     QDataStream out(&payload, QIODevice::WriteOnly);
     prepared(out) << headerPkt << log;
     sendPacket(command, payload);
+}
+
+// Straight into the link's queue, as the controller's own service tool
+// expects, not through the store's set().
+void SocketServer::queueWrite(const ParamWrite &write)
+{
+    if (m_parameters->writeQueue().push(write))
+        return;
+    ++m_refusedWrites;
+    if (m_refusalLog.allow())
+        qWarning() << "Socket:" << m_descriptor << "write of parameter" << write.id
+                   << "refused, the link's write queue is full;" << m_refusedWrites
+                   << "writes of this client refused so far";
 }
 
 void SocketServer::sendPacket(quint16 command, const QByteArray &payload)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "logthrottle.h"
+
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 
 class Parameters;
+struct ParamWrite;
 class QIODevice;
 class QTcpSocket;
 class SpiDriver;
@@ -65,10 +68,10 @@ signals:
     void signalLogRead(QByteArray descriptor);
     void signalSocketServerRequestLogCompress(QByteArray descriptor);
     void signalEventRead(quint32 number);
-    void signalParamWrite(quint16 id, quint32 value, int eventType);
 
 private:
     void handlePacket(quint16 command, const QByteArray &payload);
+    void queueWrite(const ParamWrite &write);
     void sendPacket(quint16 command, const QByteArray &payload);
     void sendLogBlock(quint16 command, const QByteArray &headerPkt, const QByteArray &log);
 
@@ -78,4 +81,6 @@ private:
     QTcpSocket *m_socket = nullptr;
     QIODevice *m_device = nullptr;
     quint16 m_blockSize = 0;
+    quint64 m_refusedWrites = 0;
+    LogThrottle m_refusalLog;
 };

@@ -35,6 +35,7 @@ int unitChoiceParameter(quint8 physic)
 Parameters::Parameters(QObject *parent)
     : QObject(parent)
 {
+    qRegisterMetaType<ParamReports>("ParamReports");
     init();
     // The side effects run later from the event loop, after the store has
     // stored the value and answered the link.
@@ -182,8 +183,7 @@ float Parameters::convertTo(float value, const ParameterDef *def, bool timeUnits
 
 int Parameters::set(quint16 id, float value, int eventType)
 {
-    emit signalParamWrite(id, unTypeData::fromFloat(value).toU32(), eventType);
-    return 0;
+    return set(id, unTypeData::fromFloat(value).toU32(), eventType);
 }
 
 int Parameters::set(quint16 id, int value, int eventType)
@@ -193,8 +193,19 @@ int Parameters::set(quint16 id, int value, int eventType)
 
 int Parameters::set(quint16 id, quint32 value, int eventType)
 {
+    if (!m_writeQueue.push(ParamWrite { id, value, eventType }))
+        return writeRefused;
     emit signalParamWrite(id, value, eventType);
     return 0;
+}
+
+bool Parameters::setAll(const QVector<ParamWrite> &writes)
+{
+    if (!m_writeQueue.push(writes.constData(), writes.size()))
+        return false;
+    for (const ParamWrite &write : writes)
+        emit signalParamWrite(write.id, write.value, write.eventType);
+    return true;
 }
 
 void Parameters::storeReport(ParameterDef *def, quint32 value, quint8 cmd)
@@ -228,6 +239,12 @@ void Parameters::slotParamUpdated(quint16 id, quint32 value, quint8 cmd)
     if (m_synchronising)
         countSyncReport(id, cmd);
     emit signalParamUpdated(id, cmd);
+}
+
+void Parameters::slotParamsUpdated(const ParamReports &reports, quint8 cmd)
+{
+    for (const ParamReport &report : reports)
+        slotParamUpdated(report.id, report.value, cmd);
 }
 
 void Parameters::countSyncReport(quint16 id, quint8 cmd)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameterdef.h"
+#include "paramwritequeue.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,11 +22,21 @@ enum : quint8
 };
 }
 
+// One value of a controller reply: the parameter and its word.
+struct ParamReport
+{
+    quint16 id;
+    quint32 value;
+};
+using ParamReports = QVector<ParamReport>;
+
 // The local image of every controller parameter.
 //
 // The store never changes a value by itself: writes are requests to the
-// controller (signalParamWrite) and the image changes only when the
-// controller reports a value (slotParamUpdated). Only the GUI thread changes
+// controller, queued for the link in writeQueue() and announced by
+// signalParamWrite, and the image changes only when the controller reports
+// a value (slotParamUpdated). set() may be called from any thread: it only
+// queues. Only the GUI thread changes
 // the store; the hash is built once in init() and never modified afterwards,
 // and the changing fields are single atomic words, so other threads may read
 // values through get(), getU32(), getMin(), getMax() and getPhysic().
@@ -44,6 +55,8 @@ public:
     int count() const { return m_params.size(); }
     bool isSynchronising() const { return m_synchronising; }
     ParametersHandler *handler() const { return m_handler; }
+    // The writes waiting for the controller link, which takes them out.
+    ParamWriteQueue &writeQueue() { return m_writeQueue; }
 
     // The value read as a float; 0.0 for an unknown number.
     float get(quint16 id) const;
@@ -65,11 +78,23 @@ public:
     float convertFrom(float value, const ParameterDef *def, bool timeUnits, bool userUnits) const;
     float convertTo(float value, const ParameterDef *def, bool timeUnits) const;
 
+    // What set() answers when the link's write queue is full and the write
+    // will not be made.
+    static constexpr int writeRefused = 1;
+    // Queues all of writes, or none when they do not fit: the words of one
+    // request (a SCADA request, an edit of several parameters) go out
+    // together or not at all.
+    bool setAll(const QVector<ParamWrite> &writes);
+
 public slots:
+    // Queue a write of the float's bits, of the integer as a float, or of the
+    // word unchanged; 0 when queued, writeRefused when not.
     int set(quint16 id, float value, int eventType = 1);
     int set(quint16 id, int value, int eventType = 1);
     int set(quint16 id, quint32 value, int eventType = 1);
     void slotParamUpdated(quint16 id, quint32 value, quint8 cmd);
+    // The values of one controller reply, in order.
+    void slotParamsUpdated(const ParamReports &reports, quint8 cmd);
     void syncAllParams();
 
 signals:
@@ -98,4 +123,7 @@ private:
     QSet<quint16> m_pendingMaxs;
     QSet<quint16> m_pendingPhysics;
     ParametersHandler *m_handler = nullptr;
+    ParamWriteQueue m_writeQueue;
 };
+
+Q_DECLARE_METATYPE(ParamReports)

@@ -39,7 +39,7 @@ eMBErrorCode eMBRegInputCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 usNR
         return MB_EIO;
     if (target->protocolType() == shiftedProtocolType)
         usAddress = quint16(usAddress - inputAddressShift);
-    return target->readReg(pucRegBuffer, usAddress, usNRegs);
+    return target->finishRequest(target->readReg(pucRegBuffer, usAddress, usNRegs));
 }
 
 eMBErrorCode eMBRegHoldingCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 usNRegs, eMBRegisterMode eMode)
@@ -50,8 +50,8 @@ eMBErrorCode eMBRegHoldingCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 us
     if (target->protocolType() == shiftedProtocolType)
         usAddress = quint16(usAddress + holdingAddressShift);
     if (eMode == MB_REG_READ)
-        return target->readReg(pucRegBuffer, usAddress, usNRegs);
-    return target->writeReg(pucRegBuffer, usAddress, usNRegs);
+        return target->finishRequest(target->readReg(pucRegBuffer, usAddress, usNRegs));
+    return target->finishRequest(target->writeReg(pucRegBuffer, usAddress, usNRegs));
 }
 
 eMBErrorCode eMBRegCoilsCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 usNCoils, eMBRegisterMode eMode)
@@ -61,35 +61,37 @@ eMBErrorCode eMBRegCoilsCB(quint8 *pucRegBuffer, quint16 usAddress, quint16 usNC
     MBRegisterBank *target = bank();
     if (!target)
         return MB_EIO;
-    return target->writeCoils(pucRegBuffer, usAddress, usNCoils);
+    return target->finishRequest(target->writeCoils(pucRegBuffer, usAddress, usNCoils));
 }
 
 eMBErrorCode eMBRegReadInfo(quint8 *pucBuffer, quint16 usObjectCode, quint16 *pusLength)
 {
     MBRegisterBank *target = bank();
-    return target ? target->readInfo(pucBuffer, usObjectCode, pusLength) : MB_EIO;
+    return target ? target->finishRequest(target->readInfo(pucBuffer, usObjectCode, pusLength)) : MB_EIO;
 }
 
 eMBErrorCode eMBRegCommandLog(quint8 *pucBuffer, quint16 usValue, quint16 *pusLength)
 {
     MBRegisterBank *target = bank();
-    return target ? target->commandLog(pucBuffer, usValue, pusLength) : MB_EIO;
+    return target ? target->finishRequest(target->commandLog(pucBuffer, usValue, pusLength)) : MB_EIO;
 }
 
 eMBErrorCode eMBRegReadLog(quint8 *pucBuffer, quint32 ulAddress, quint16 usCount)
 {
     MBRegisterBank *target = bank();
-    return target ? target->readLog(pucBuffer, ulAddress, usCount) : MB_EIO;
+    return target ? target->finishRequest(target->readLog(pucBuffer, ulAddress, usCount)) : MB_EIO;
 }
 
 eMBErrorCode eMBReadFileRecord(quint8 *pucBuffer, quint32 ulByteOffset, quint16 usByteCount)
 {
     MBRegisterBank *target = bank();
-    return target ? target->readFileRecord(pucBuffer, ulByteOffset, usByteCount) : MB_EIO;
+    return target ? target->finishRequest(target->readFileRecord(pucBuffer, ulByteOffset, usByteCount))
+                  : MB_EIO;
 }
 
 eMBErrorCode eMBWriteFileRecord(quint16 usFile, quint16 usRecord, quint16 usLength, quint8 *pucData)
 {
     MBRegisterBank *target = bank();
-    return target ? target->slotSoftwareWrite(usFile, usRecord, usLength, pucData) : MB_EIO;
+    return target ? target->finishRequest(target->slotSoftwareWrite(usFile, usRecord, usLength, pucData))
+                  : MB_EIO;
 }

@@ -31,6 +31,12 @@ public:
     virtual eMBErrorCode readFileRecord(quint8 *buffer, quint32 byteOffset, quint16 byteCount) = 0;
     // A piece of new software: words 16-bit words of data for file and record.
     virtual eMBErrorCode slotSoftwareWrite(quint16 file, quint16 record, quint16 words, quint8 *data) = 0;
+
+    // Ends every callback: a bank that collects the parameter writes of a
+    // request hands them on here, all of them or, when the callback failed
+    // or they cannot be taken, none. status is the callback's result; the
+    // stack answers what this returns.
+    virtual eMBErrorCode finishRequest(eMBErrorCode status) { return status; }
 };
 
 // Registers the bank the callbacks call (nullptr: none; every access then

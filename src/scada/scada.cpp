@@ -324,6 +324,7 @@ eMBErrorCode Scada::writeReg(unsigned char *buffer, unsigned short address, unsi
         ScadaParameter &row = m_rows[index];
         if (row.operation != 2)
             return MB_EINVAL;
+        m_requestRows.append(qMakePair(index, row.value));
         const int size = sizeDataFromTypeData(row.typeData);
         if (size == 0)
             return MB_EINVAL;
@@ -349,16 +350,13 @@ eMBErrorCode Scada::writeRegister(ScadaParameter &row, const unsigned char *in)
     if (!Common::checkRange(number, row.min, row.max, 1))
         return MB_EINVAL;
 
-    const ScadaParameter previous = row;
+    // The row takes the value at once (maps compose several registers from
+    // their rows); finishRequest() puts it back if the request fails.
     if (isBitPattern(row.typeData))
         row.value = fromBits(raw);
     else
         row.value = Units::conversion(row.physic, row.unit).fromDisplay(float(number) * row.coefficient);
-    if (setNewValue(&row) != 0) {
-        row.value = previous.value;
-        return MB_EINVAL;
-    }
-    return MB_ENOERR;
+    return setNewValue(&row) == 0 ? MB_ENOERR : MB_EINVAL;
 }
 
 int Scada::setNewValue(ScadaParameter *)
@@ -387,8 +385,39 @@ int Scada::storeParameter(const ScadaParameter *row)
         return 1;
     const quint16 id = quint16(row->id);
     if (isBitPattern(row->typeData))
-        return m_parameters->set(id, toBits(row->value), scadaWriteMode);
-    return m_parameters->set(id, row->value, scadaWriteMode);
+        return writeParam(id, toBits(row->value));
+    return writeParam(id, row->value);
+}
+
+int Scada::writeParam(quint16 id, float value)
+{
+    return writeParam(id, toBits(value));
+}
+
+int Scada::writeParam(quint16 id, int value)
+{
+    return writeParam(id, float(value));
+}
+
+int Scada::writeParam(quint16 id, quint32 word)
+{
+    m_requestWrites.append(ParamWrite { id, word, scadaWriteMode });
+    return 0;
+}
+
+eMBErrorCode Scada::finishRequest(eMBErrorCode status)
+{
+    if (status == MB_ENOERR && !m_requestWrites.isEmpty() && !m_parameters->setAll(m_requestWrites))
+        status = MB_ETIMEDOUT;
+    // A request that fails half-way writes nothing and its registers read
+    // as before: the master is told it failed and may send it again whole.
+    if (status != MB_ENOERR) {
+        for (auto row = m_requestRows.crbegin(); row != m_requestRows.crend(); ++row)
+            m_rows[row->first].value = row->second;
+    }
+    m_requestWrites.clear();
+    m_requestRows.clear();
+    return status;
 }
 
 eMBErrorCode Scada::writeCoils(unsigned char *buffer, unsigned short address, unsigned short count)
@@ -403,11 +432,11 @@ eMBErrorCode Scada::writeCoils(unsigned char *buffer, unsigned short address, un
     case 0:
     case 64:
     case 513:
-        m_parameters->set(on ? paramStartCommand : paramStopCommand, 1, scadaWriteMode);
+        writeParam(on ? paramStartCommand : paramStopCommand, 1);
         return MB_ENOERR;
     case 65:
         if (on)
-            m_parameters->set(paramStopCommand, 1, scadaWriteMode);
+            writeParam(paramStopCommand, 1);
         return MB_ENOERR;
     default:
         return MB_ENOREG;
@@ -521,8 +550,8 @@ quint16 Scada::logBlocksAvailable()
 {
     switch (m_parameters->getInteger(paramLogState)) {
     case 0:
-        m_parameters->set(paramLogCommand, 3, scadaWriteMode);
-        m_parameters->set(paramLogSize, 0, scadaWriteMode);
+        writeParam(paramLogCommand, 3);
+        writeParam(paramLogSize, 0);
         return 0;
     case logStateReady:
         return quint16(m_parameters->getInteger(paramLogSize) / logBlockBytes + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mbregisterbank.h"
+#include "paramwritequeue.h"
 
 #include <array>
 #include <QByteArray>
@@ -132,6 +133,9 @@ public:
                                 unsigned short byteCount) override;
     eMBErrorCode slotSoftwareWrite(unsigned short file, unsigned short record, unsigned short words,
                                    unsigned char *data) override;
+    // Hands the request's parameter writes to the link in one call; a full
+    // write queue answers "busy" (exception 6) and nothing is written.
+    eMBErrorCode finishRequest(eMBErrorCode status) override;
 
 public slots:
     virtual void process();
@@ -171,6 +175,14 @@ protected:
     // Writes a row with a parameter to the store (write mode 3; bit-pattern
     // types as their 32 bits); rows without a parameter are refused (1).
     int storeParameter(const ScadaParameter *row);
+    // A parameter write of the request being served, with write mode 3, as
+    // the store's set() takes it (a float's bits, an integer as a float, a
+    // word unchanged). The writes of one request reach the controller link
+    // together when the request succeeds (finishRequest), else none of them;
+    // returns 0.
+    int writeParam(quint16 id, float value);
+    int writeParam(quint16 id, int value);
+    int writeParam(quint16 id, quint32 word);
 
     // Station date-times are wall-clock seconds counted as if they were UTC.
     // The three words of a date-time as most maps carry it: (year - 2000) *
@@ -221,6 +233,10 @@ private:
     SpiDriver *m_link;
     QVector<ScadaParameter> m_rows;
     ScadaParameter m_spare;
+    // The request being served: its parameter writes, and the rows it
+    // wrote with their values before it.
+    QVector<ParamWrite> m_requestWrites;
+    QVector<QPair<int, float>> m_requestRows;
     int m_firstRegisterRow = 0;
     bool m_processEnabled = true;
     quint16 m_port;

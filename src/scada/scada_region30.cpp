@@ -295,7 +295,7 @@ int ScadaRegion30::setNewValue(ScadaParameter *row)
         return storeParameter(row);
     for (const ModeSwitch &mode : modeSwitches) {
         if (mode.address == row->address)
-            return params()->set(mode.parameter, row->value > 0 ? modeOn : 0, 3);
+            return writeParam(mode.parameter, row->value > 0 ? modeOn : 0);
     }
     switch (row->address) {
     case maintenanceModeRegister:
@@ -314,10 +314,10 @@ int ScadaRegion30::setMaintenanceMode(int code)
     if (code < 1 || code > int(std::size(maintenanceModes)))
         return 1;
     const MaintenanceMode &mode = maintenanceModes[code - 1];
-    params()->set(475, mode.quantity, 3);
+    writeParam(475, mode.quantity);
     if (mode.sensor >= 0)
-        params()->set(1215, mode.sensor, 3);
-    return params()->set(474, modeOn, 3);
+        writeParam(1215, mode.sensor);
+    return writeParam(474, modeOn);
 }
 
 int ScadaRegion30::maintenanceMode() const
@@ -337,5 +337,5 @@ int ScadaRegion30::maintenanceMode() const
 int ScadaRegion30::setClock(int word, quint16 value)
 {
     const quint32 seconds = clockWithWord(params()->getU32(562), word, value);
-    return params()->set(562, seconds, 3);
+    return writeParam(562, seconds);
 }

@@ -221,7 +221,7 @@ int ScadaRiVade::setCodeTripAction(const TripAction &trip, int code)
     switch (code) {
     case TripOff:
         // The action of a protection that is off does not matter.
-        return params()->set(trip.modeId, int(ModeOff), scadaWriteMode);
+        return writeParam(trip.modeId, int(ModeOff));
     case TripAlarmOnly:
         // Only the analog inputs can warn without stopping the motor.
         if (trip.actionId == 0)
@@ -240,8 +240,8 @@ int ScadaRiVade::setCodeTripAction(const TripAction &trip, int code)
         return 1;
     }
     if (trip.actionId != 0)
-        params()->set(trip.actionId, getCodeAIAction(code), scadaWriteMode);
-    return params()->set(trip.modeId, int(mode), scadaWriteMode);
+        writeParam(trip.actionId, getCodeAIAction(code));
+    return writeParam(trip.modeId, int(mode));
 }
 
 int ScadaRiVade::getCodeTripAction(const TripAction &trip) const

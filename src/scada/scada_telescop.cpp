@@ -80,5 +80,5 @@ int ScadaTelescop::setNewValue(ScadaParameter *row)
         return 1;
     const quint32 seconds
         = clockWithWord(params()->getU32(562), row->address - clockYearMonth, quint16(row->value));
-    return params()->set(562, seconds, 3);
+    return writeParam(562, seconds);
 }

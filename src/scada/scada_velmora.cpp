@@ -349,7 +349,7 @@ int ScadaVelmora::setNewValue(ScadaParameter *row)
     if (row->typeData == TypeBits32) {
         for (const WordRegister &word : wordRegisters) {
             if (word.address == address && word.writable)
-                return params()->set(word.parameter, toBits(row->value), scadaWriteMode);
+                return writeParam(word.parameter, toBits(row->value));
         }
         return 1;
     }
@@ -358,23 +358,23 @@ int ScadaVelmora::setNewValue(ScadaParameter *row)
     if (address == regPwm) {
         if (value < 0 || value >= int(std::size(pwmFrequencies)))
             return 1;
-        return params()->set(paramPwmFrequency, pwmFrequencies[value], scadaWriteMode);
+        return writeParam(paramPwmFrequency, pwmFrequencies[value]);
     }
     if (address == regSensorType) {
         if (value < 0 || value >= int(std::size(sensorTypes)))
             return 1;
-        return params()->set(paramSensorType, int(sensorTypes[value]), scadaWriteMode);
+        return writeParam(paramSensorType, int(sensorTypes[value]));
     }
     if (address == regNormalStart) {
         for (quint16 mode : specialStartModes)
-            params()->set(mode, 0, scadaWriteMode);
+            writeParam(mode, 0);
         return 0;
     }
     if (address >= regClock && address < regClock + 3)
         return setClock(address - regClock, quint16(value));
     for (const SwitchRegister &switch_ : switchRegisters) {
         if (switch_.address == address)
-            return params()->set(switch_.parameter, value != 0 ? int(switch_.on) : 0, scadaWriteMode);
+            return writeParam(switch_.parameter, value != 0 ? int(switch_.on) : 0);
     }
     return 1;
 }
@@ -385,7 +385,7 @@ int ScadaVelmora::setClock(int word, quint16 value)
     const quint32 base = m_clockReported == reported ? m_clockWritten : reported;
     m_clockReported = reported;
     m_clockWritten = clockWithWord(base, word, value);
-    return params()->set(paramClock, m_clockWritten, scadaWriteMode);
+    return writeParam(paramClock, m_clockWritten);
 }
 
 void ScadaVelmora::process()
@@ -406,7 +406,7 @@ eMBErrorCode ScadaVelmora::commandLog(unsigned char *buffer, unsigned short valu
         // The controller is still compressing the log of an earlier command.
         if (params()->getInteger(paramLogState) == 1)
             return MB_EIO;
-        params()->set(paramLogCommand, 1, scadaWriteMode);
+        writeParam(paramLogCommand, 1);
         unsigned char *out = buffer + (*length - 1);
         out[0] = 0x00;
         out[1] = 0x01;
@@ -414,8 +414,8 @@ eMBErrorCode ScadaVelmora::commandLog(unsigned char *buffer, unsigned short valu
         return MB_ENOERR;
     }
     case 2:
-        params()->set(paramLogCommand, 0, scadaWriteMode);
-        params()->set(paramLogSize, 0, scadaWriteMode);
+        writeParam(paramLogCommand, 0);
+        writeParam(paramLogSize, 0);
         return MB_ENOERR;
     default:
         return MB_EPORTERR;

@@ -297,7 +297,7 @@ int ScadaVozavu::setNewValue(ScadaParameter *row)
         if (mode.address != row->address)
             continue;
         const int code = modeCode(mode, qRound(row->value));
-        return code < 0 ? 1 : params()->set(mode.parameter, code, scadaWriteMode);
+        return code < 0 ? 1 : writeParam(mode.parameter, code);
     }
     return 1;
 }
@@ -312,5 +312,5 @@ int ScadaVozavu::setClock()
     const std::optional<quint32> seconds = stationSeconds(words[0], words[1], words[2]);
     if (!seconds)
         return 1;
-    return params()->set(paramClock, *seconds, scadaWriteMode);
+    return writeParam(paramClock, *seconds);
 }

@@ -81,14 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         map->readReg(buffer.data(), address, count);
         break;
     case 1:
-        map->writeReg(buffer.data(), address, quint16(std::min<size_t>(count, size / 2)));
+        map->finishRequest(map->writeReg(buffer.data(), address, quint16(std::min<size_t>(count, size / 2))));
         break;
     case 2:
-        map->writeCoils(buffer.data(), address, count);
+        map->finishRequest(map->writeCoils(buffer.data(), address, count));
         break;
     default: {
         quint16 length = 1;
-        map->readInfo(buffer.data(), address, &length);
+        map->finishRequest(map->readInfo(buffer.data(), address, &length));
         break;
     }
     }

@@ -43,7 +43,7 @@ private:
     size_t m_offset = 0;
 };
 
-void request(SpiDriver &driver, quint8 selector)
+void request(SpiDriver &driver, ParamWriteQueue &writes, quint8 selector)
 {
     switch (selector % 10) {
     case 0:
@@ -68,7 +68,7 @@ void request(SpiDriver &driver, quint8 selector)
         driver.slotSpiRequestLogCompressRN(QByteArray(15, '\0'));
         break;
     case 7:
-        driver.slotParamWrite(1, 2, 3);
+        writes.push(ParamWrite { 1, 2, 3 });
         break;
     default:
         break; // Status, UpdateParams or NewEvents through the pending code
@@ -94,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SpiDriver driver(nullptr, false,
                      std::make_unique<ReplayPort>(reinterpret_cast<const quint8 *>(wire.constData()),
                                                   size_t(wire.size())));
-    request(driver, data[0]);
+    ParamWriteQueue writes;
+    driver.setWriteQueue(&writes);
+    request(driver, writes, data[0]);
     // Two exchanges: the second follows up what the first reply announced.
     driver.loop();
     driver.loop();

@@ -167,9 +167,11 @@ void TstEditWidgets::commitWritesOnlyValidChanges_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("writes");
     QTest::addColumn<int>("setValues");
-    QTest::newRow("changed") << "55" << true << 1 << 1;
-    QTest::newRow("unchanged") << "42" << true << 0 << 1;
-    QTest::newRow("above maximum") << "500" << false << 0 << 0;
+    QTest::addColumn<int>("queueRoom");
+    QTest::newRow("changed") << "55" << true << 1 << 1 << ParamWriteQueue::capacity;
+    QTest::newRow("unchanged") << "42" << true << 0 << 1 << ParamWriteQueue::capacity;
+    QTest::newRow("above maximum") << "500" << false << 0 << 0 << ParamWriteQueue::capacity;
+    QTest::newRow("link's write queue full") << "55" << false << 0 << 1 << 0;
 }
 
 void TstEditWidgets::commitWritesOnlyValidChanges()
@@ -178,6 +180,10 @@ void TstEditWidgets::commitWritesOnlyValidChanges()
     QFETCH(bool, ok);
     QFETCH(int, writes);
     QFETCH(int, setValues);
+    QFETCH(int, queueRoom);
+    ParamWriteQueue &queue = m_store->params->writeQueue();
+    while (queue.size() < ParamWriteQueue::capacity - queueRoom)
+        queue.push(ParamWrite { 1, 0, 1 });
     m_store->report(integerParam, 100.0f, ParamCmd::Max);
     m_store->report(integerParam, 42.0f);
     auto *row = show(new BaseEditWidget(integerParam, 0));

@@ -30,6 +30,8 @@ private slots:
     void singleSlotTasksKeepLastRequest();
     void rotationServesEachPendingTaskInTurn();
     void writesWaitForTheRetriedFrame();
+    void writesBeyond255FramesAllGoOutInOrder();
+    void writeFloodDoesNotStarveReads();
     void replyDataIsDispatched();
     void scadaBlocks();
 
@@ -51,7 +53,29 @@ private:
         return out;
     }
 
+    // The write records of every WriteParams request sent, in order.
+    QList<QByteArray> sentWriteRecords() const
+    {
+        QList<QByteArray> records;
+        for (const QByteArray &request : m_port->requests) {
+            if (request.at(0) != SpiDriver::CmdWriteParams)
+                continue;
+            for (int offset = 2; offset + 7 <= request.size() - 2; offset += 7)
+                records << request.mid(offset, 7);
+        }
+        return records;
+    }
+    static QByteArray writeRecord(const ParamWrite &write)
+    {
+        QByteArray record(7, '\0');
+        qToBigEndian(write.id, record.data());
+        qToBigEndian(write.value, record.data() + 2);
+        record[6] = char(write.eventType);
+        return record;
+    }
+
     FakeSlavePort *m_port = nullptr;
+    std::unique_ptr<ParamWriteQueue> m_writes;
     std::unique_ptr<SpiDriver> m_driver;
 };
 
@@ -60,6 +84,8 @@ void TstSpiDriver::init()
     auto port = std::make_unique<FakeSlavePort>();
     m_port = port.get();
     m_driver = std::make_unique<SpiDriver>(nullptr, false, std::move(port));
+    m_writes = std::make_unique<ParamWriteQueue>();
+    m_driver->setWriteQueue(m_writes.get());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SPIDrive: Process thread is started"));
     m_driver->process();
     // The driver greets the controller with one Status frame.
@@ -93,7 +119,7 @@ void TstSpiDriver::payloadBytesAreEscaped()
              bytes({ 0x7E, 0x03, 0x7D, 0x5E, 0x7D, 0x5D, 0x20, 0x7E }));
 
     // A write of parameter 0x7E7D goes out escaped and arrives intact.
-    m_driver->slotParamWrite(0x7E7D, 0x7D7E7D7E, 0x17E);
+    m_writes->push(ParamWrite { 0x7E7D, 0x7D7E7D7E, 0x17E });
     m_driver->loop();
     QCOMPARE(lastRequest(), FakeSlavePort::unstuff(m_port->requestWires.last()));
     QCOMPARE(lastRequest().mid(0, 9), bytes({ 0x03, 0x0B, 0x7E, 0x7D, 0x7D, 0x7E, 0x7D, 0x7E, 0x7E }));
@@ -349,8 +375,8 @@ void TstSpiDriver::writesWaitForTheRetriedFrame()
     runExchanges(1);
     QCOMPARE(m_driver->statistics().lost, 1u);
 
-    m_driver->slotParamWrite(10, 0x41200000, 1);
-    m_driver->slotParamWrite(11, 5, 3);
+    m_writes->push(ParamWrite { 10, 0x41200000, 1 });
+    m_writes->push(ParamWrite { 11, 5, 3 });
     runExchanges(2);
     // The failed read went out once the link answered, then the writes in order.
     QCOMPARE(m_port->requests.size(), 2);
@@ -359,8 +385,49 @@ void TstSpiDriver::writesWaitForTheRetriedFrame()
              bytes({ 3, 18, 0, 10, 0x41, 0x20, 0, 0, 1, 0, 11, 0, 0, 0, 5, 3 }));
 }
 
+void TstSpiDriver::writesBeyond255FramesAllGoOutInOrder()
+{
+    // More writes than 255 frames carry, kept coming as fast as the queue
+    // takes them: none is stranded and the task ends with the queue.
+    constexpr int total = 300 * SpiDriver::maxParamsPerFrame;
+    QList<QByteArray> expected;
+    int made = 0;
+    while (made < total || !m_writes->isEmpty()) {
+        while (made < total && m_writes->size() < ParamWriteQueue::capacity) {
+            const ParamWrite write { quint16(made % 3000), quint32(made), 1 + made % 3 };
+            QVERIFY(m_writes->push(write));
+            expected << writeRecord(write);
+            ++made;
+        }
+        QVERIFY(m_driver->isTaskPending(SpiDriver::TaskWriteParams));
+        runExchanges(1);
+    }
+    QCOMPARE(sentWriteRecords(), expected);
+    QVERIFY(!m_driver->isTaskPending(SpiDriver::TaskWriteParams));
+    runExchanges(1);
+    QCOMPARE(int(m_port->requests.last().at(0)), int(SpiDriver::CmdStatus));
+}
+
+void TstSpiDriver::writeFloodDoesNotStarveReads()
+{
+    for (int i = 0; i < ParamWriteQueue::capacity; ++i)
+        QVERIFY(m_writes->push(ParamWrite { 11, quint32(i), 3 }));
+    for (quint16 id = 1; id <= 40; ++id)
+        m_driver->slotParamRead(id);
+
+    // Reads and writes take turns: both read frames are out within the
+    // first four exchanges, while the writes keep going.
+    runExchanges(4);
+    QList<int> commands;
+    for (const QByteArray &request : m_port->requests)
+        commands << int(request.at(0));
+    QCOMPARE(commands, QList<int>({ 3, 2, 3, 2 }));
+    QVERIFY(m_driver->isTaskPending(SpiDriver::TaskWriteParams));
+}
+
 void TstSpiDriver::replyDataIsDispatched()
 {
+    QSignalSpy reports(m_driver.get(), &SpiDriver::signalParamsUpdated);
     QSignalSpy values(m_driver.get(), &SpiDriver::signalParamUpdated);
     QSignalSpy events(m_driver.get(), &SpiDriver::signalNewEvent);
     QSignalSpy software(m_driver.get(), &SpiDriver::signalSoftwareRead);
@@ -373,6 +440,13 @@ void TstSpiDriver::replyDataIsDispatched()
     QCOMPARE(values.count(), 2); // the trailing partial record is ignored
     QCOMPARE(values.at(0), QVariantList({ quint16(562), quint32(0x41200000), quint8(8) }));
     QCOMPARE(values.at(1), QVariantList({ quint16(7), quint32(0x01020304), quint8(8) }));
+    // The store gets the whole reply in one hand-over.
+    QCOMPARE(reports.count(), 1);
+    const auto handedOver = reports.at(0).at(0).value<ParamReports>();
+    QCOMPARE(handedOver.size(), 2);
+    QCOMPARE(handedOver.at(1).id, quint16(7));
+    QCOMPARE(handedOver.at(1).value, 0x01020304u);
+    QCOMPARE(reports.at(0).at(1).value<quint8>(), quint8(8));
 
     m_driver->slotEventRead(1);
     QByteArray records;

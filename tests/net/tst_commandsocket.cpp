@@ -18,6 +18,7 @@ private slots:
     void commandsAndErrors_data();
     void commandsAndErrors();
     void setWritesTheFloatWordAsACommandSocketWrite();
+    void setOnAFullWriteQueueAnswersAnError();
     void setbStoresTheTruncatedWord_data();
     void setbStoresTheTruncatedWord();
     void linesAreCollectedAcrossSegments();
@@ -130,6 +131,23 @@ void TstCommandSocket::setWritesTheFloatWordAsACommandSocketWrite()
     QTRY_COMPARE(writes.count(), 2);
     QCOMPARE(writes.at(0), (QVariantList { quint16(100), quint32(0x3FC00000), 3 }));
     QCOMPARE(writes.at(1), (QVariantList { quint16(100), quint32(0xC0000000), 3 }));
+}
+
+void TstCommandSocket::setOnAFullWriteQueueAnswersAnError()
+{
+    ParamWriteQueue &queue = m_store->params->writeQueue();
+    while (queue.size() < ParamWriteQueue::capacity)
+        queue.push(ParamWrite { 1, 0, 1 });
+    m_client->write("set 100 1.5\n");
+    QCOMPARE(readLines(*m_client, 1),
+             QByteArray("[E] Not added: the write queue is full, try again later\n"));
+
+    // Accepted again once the link has taken a frame.
+    ParamWrite taken[ParamWriteQueue::capacity];
+    queue.take(taken, 35);
+    m_client->write("set 100 1.5\n");
+    QCOMPARE(readLines(*m_client, 1), QByteArray("[I] added to queue\n"));
+    queue.take(taken, ParamWriteQueue::capacity);
 }
 
 void TstCommandSocket::setbStoresTheTruncatedWord_data()

@@ -24,6 +24,7 @@ private slots:
     void integerReading_data();
     void integerReading();
     void writeRequests();
+    void fullWriteQueueRefusesWholeRequests();
     void synchronisation();
     void synchronisationAnnouncesEndBeforeLastUpdate();
     void synchronisationWhileRunningSendsNothing();
@@ -189,6 +190,33 @@ void TstParameters::writeRequests()
     QCOMPARE(writes.at(3), QVariantList({ quint16(9999), 1u, 2 }));
     // A write is only a request: the image is unchanged until the answer.
     QCOMPARE(m_params->getData(1), 0xFFFFFFFFu);
+}
+
+void TstParameters::fullWriteQueueRefusesWholeRequests()
+{
+    m_params = std::make_unique<Parameters>();
+    ParamWriteQueue &queue = m_params->writeQueue();
+    for (int i = 0; i < ParamWriteQueue::capacity - 1; ++i)
+        QCOMPARE(m_params->set(1, quint32(i)), 0);
+    QSignalSpy writes(m_params.get(), &Parameters::signalParamWrite);
+
+    // Two words with room for one: neither is queued nor announced.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write queue is full \\(4095 writes waiting\\)"));
+    QVERIFY(!m_params->setAll({ ParamWrite { 2, 1, 1 }, ParamWrite { 3, 1, 1 } }));
+    QCOMPARE(m_params->set(4, 1u), 0);
+    QCOMPARE(m_params->set(5, 1u), Parameters::writeRefused);
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(queue.refusedCount(), 3u);
+
+    // Taken out in order; room again once the link has taken some.
+    ParamWrite taken[ParamWriteQueue::capacity];
+    QCOMPARE(queue.take(taken, 2), 2);
+    QCOMPARE(taken[1].value, 1u);
+    QVERIFY(m_params->setAll({ ParamWrite { 2, 1, 1 }, ParamWrite { 3, 1, 1 } }));
+    QCOMPARE(queue.take(taken, ParamWriteQueue::capacity), ParamWriteQueue::capacity);
+    QCOMPARE(taken[ParamWriteQueue::capacity - 3].id, quint16(4));
+    QCOMPARE(taken[ParamWriteQueue::capacity - 1].id, quint16(3));
+    QVERIFY(queue.isEmpty());
 }
 
 void TstParameters::synchronisation()

@@ -47,13 +47,14 @@ public:
         return words;
     }
 
-    // Writes words from a wire address; the engine's result.
+    // Writes words from a wire address and ends the request as the stack
+    // does; the engine's result.
     eMBErrorCode write(quint16 address, const QVector<quint16> &words)
     {
         QVector<quint8> buffer;
         for (quint16 word : words)
             buffer << quint8(word >> 8) << quint8(word);
-        return map->writeReg(buffer.data(), quint16(address + 1), quint16(words.size()));
+        return map->finishRequest(map->writeReg(buffer.data(), quint16(address + 1), quint16(words.size())));
     }
 
     // The store writes requested since the last call: (id, value as float).

@@ -56,6 +56,7 @@ private slots:
     void refusedWritesChangeNothing_data();
     void refusedWritesChangeNothing();
     void busyModeAnswersBusy();
+    void fullWriteQueueAnswersBusy();
     void coilsStartAndStop_data();
     void coilsStartAndStop();
     void identificationBlocks();
@@ -169,6 +170,8 @@ void TstEngine::refusedWritesChangeNothing_data()
     QTest::newRow("no register data") << quint16(13) << QVector<quint16> { 0 } << int(MB_EINVAL);
     QTest::newRow("computed, refused by the map")
         << quint16(8) << QVector<quint16> { 0, 1 } << int(MB_EINVAL);
+    QTest::newRow("valid register before a read-only one")
+        << quint16(1) << QVector<quint16> { 5, 1 } << int(MB_EINVAL);
 }
 
 void TstEngine::refusedWritesChangeNothing()
@@ -192,8 +195,30 @@ void TstEngine::busyModeAnswersBusy()
     f.report(757, 3);
     QCOMPARE(f.map->readReg(request.data(), 354, 1), MB_ETIMEDOUT);
     quint8 on = 1;
-    QCOMPARE(f.map->writeCoils(&on, 43606, 1), MB_ENOERR);
+    QCOMPARE(f.map->finishRequest(f.map->writeCoils(&on, 43606, 1)), MB_ENOERR);
     QVERIFY(f.takeWrites().isEmpty());
+}
+
+void TstEngine::fullWriteQueueAnswersBusy()
+{
+    Fixture f;
+    ParamWriteQueue &queue = f.store.params->writeQueue();
+    while (queue.size() < ParamWriteQueue::capacity)
+        queue.push(ParamWrite { 1, 0, 1 });
+
+    // Busy (answered as exception 6), nothing queued; accepted again once
+    // the link has taken a frame.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write queue is full"));
+    QCOMPARE(f.write(3, { 1234 }), MB_ETIMEDOUT);
+    quint8 on = 1;
+    QCOMPARE(f.map->finishRequest(f.map->writeCoils(&on, 1, 1)), MB_ETIMEDOUT);
+    QVERIFY(f.takeWrites().isEmpty());
+    QCOMPARE(queue.refusedCount(), 2u);
+
+    ParamWrite frame[35];
+    queue.take(frame, 35);
+    QCOMPARE(f.write(3, { 1234 }), MB_ENOERR);
+    QCOMPARE(f.takeWrites().size(), 1);
 }
 
 void TstEngine::coilsStartAndStop_data()
@@ -223,7 +248,7 @@ void TstEngine::coilsStartAndStop()
     QFETCH(int, written);
 
     Fixture f;
-    QCOMPARE(int(f.map->writeCoils(&value, quint16(coil + 1), count)), error);
+    QCOMPARE(int(f.map->finishRequest(f.map->writeCoils(&value, quint16(coil + 1), count))), error);
     const auto writes = f.takeWrites();
     QCOMPARE(writes.size(), written ? 1 : 0);
     if (written) {
@@ -242,7 +267,8 @@ void TstEngine::identificationBlocks()
     auto block = [&f](quint16 code, eMBErrorCode *error) {
         QByteArray buffer(256, '\0');
         quint16 length = 1;
-        *error = f.map->readInfo(reinterpret_cast<quint8 *>(buffer.data()), quint16(code + 1), &length);
+        *error = f.map->finishRequest(
+            f.map->readInfo(reinterpret_cast<quint8 *>(buffer.data()), quint16(code + 1), &length));
         return buffer.left(length - 1);
     };
     eMBErrorCode error;
@@ -262,7 +288,7 @@ void TstEngine::logBlockCountFollowsLogState()
     auto blocks = [&f] {
         QByteArray buffer(256, '\0');
         quint16 length = 1;
-        f.map->readInfo(reinterpret_cast<quint8 *>(buffer.data()), 0x0E04, &length);
+        f.map->finishRequest(f.map->readInfo(reinterpret_cast<quint8 *>(buffer.data()), 0x0E04, &length));
         const QByteArray object = buffer.mid(length - 1 - 4);
         return object.startsWith("\x84\x02") ? quint8(object.at(2)) | quint8(object.at(3)) << 8 : -1;
     };

@@ -1,5 +1,5 @@
-#include "scadafixture.h"
 #include "scada_velmora.h"
+#include "scadafixture.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -423,22 +423,22 @@ void TstVelmora::commandLog()
 
     // The controller still compresses: busy.
     f.report(1182, 1);
-    QCOMPARE(f.map->commandLog(frame + 1, 1, &length), MB_EIO);
+    QCOMPARE(f.map->finishRequest(f.map->commandLog(frame + 1, 1, &length)), MB_EIO);
     QCOMPARE(length, quint16(1));
     QVERIFY(f.takeWrites().isEmpty());
 
     f.report(1182, 2);
-    QCOMPARE(f.map->commandLog(frame + 1, 1, &length), MB_ENOERR);
+    QCOMPARE(f.map->finishRequest(f.map->commandLog(frame + 1, 1, &length)), MB_ENOERR);
     QCOMPARE(length, quint16(3));
     QCOMPARE(QByteArray(reinterpret_cast<char *>(frame), length), QByteArray("\x41\x00\x01", 3));
     QCOMPARE(f.takeWrites(), (Writes { { 1181, 1 } }));
 
     length = 1;
-    QCOMPARE(f.map->commandLog(frame + 1, 2, &length), MB_ENOERR);
+    QCOMPARE(f.map->finishRequest(f.map->commandLog(frame + 1, 2, &length)), MB_ENOERR);
     QCOMPARE(length, quint16(1));
     QCOMPARE(f.takeWrites(), (Writes { { 1181, 0 }, { 1183, 0 } }));
 
-    QCOMPARE(f.map->commandLog(frame + 1, 3, &length), MB_EPORTERR);
+    QCOMPARE(f.map->finishRequest(f.map->commandLog(frame + 1, 3, &length)), MB_EPORTERR);
     QVERIFY(f.takeWrites().isEmpty());
 }
 

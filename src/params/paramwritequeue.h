@@ -1,0 +1,60 @@
+#pragma once
+
+#include "logthrottle.h"
+
+#include <QMutex>
+#include <QtGlobal>
+#include <vector>
+
+// One parameter write on its way to the controller: the number, the value
+// word and the writer's event type (sent as its low byte).
+struct ParamWrite
+{
+    quint16 id;
+    quint32 value;
+    int eventType;
+};
+
+// The writes waiting for the controller link, in the order they were made.
+//
+// Every writer (screens, SCADA, the service and command sockets) puts its
+// writes here from its own thread and learns at once whether they were
+// taken; the link thread takes them out a frame at a time. The queue is
+// bounded, so a writer faster than the link is refused instead of being
+// acknowledged for a write that would wait for minutes or never be sent.
+// Writes are never dropped once taken and never reordered.
+class ParamWriteQueue
+{
+public:
+    // One WriteParams frame carries 35 writes and the link makes about 50
+    // frames a second (the 15 ms cadence plus the exchange), so this is some
+    // 2.5 s of the link doing nothing but writes, or 4 to 5 s while it also
+    // reads back what those writes changed: long enough for any burst an
+    // operator, a settings load or a SCADA request makes, short enough that
+    // an accepted write still reaches the controller promptly.
+    static constexpr int capacity = 4096;
+
+    ParamWriteQueue();
+
+    // Queues all of writes, or none of them when they do not fit (logged,
+    // at most once a second, and counted).
+    bool push(const ParamWrite *writes, int count);
+    bool push(const ParamWrite &write) { return push(&write, 1); }
+    // Moves up to max writes from the front into out; returns how many.
+    int take(ParamWrite *out, int max);
+
+    bool isEmpty() const;
+    int size() const;
+    // Writes refused since start.
+    quint64 refusedCount() const;
+
+private:
+    void reportRefusal(const ParamWrite &first, int count);
+
+    mutable QMutex m_mutex;
+    std::vector<ParamWrite> m_ring;
+    int m_head = 0;
+    int m_size = 0;
+    quint64 m_refused = 0;
+    LogThrottle m_refusalLog;
+};
