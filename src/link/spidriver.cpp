@@ -310,7 +310,9 @@ void SpiDriver::loop()
         runTask(m_currentTask);
     }
     preparePackage(m_request, m_frameLength);
-    const bool success = sendPackage(replyTimeoutMs) && receivePackage();
+    const bool answered = sendPackage(replyTimeoutMs);
+    m_exchangeEnd.start();
+    const bool success = answered && receivePackage();
     if (success)
         setTask(m_currentTask, false);
     finishExchange(success);
@@ -333,8 +335,11 @@ void SpiDriver::finishExchange(bool success)
             spiDebug(QStringLiteral("[E] SPIDrive: sendPackage - TimeOut"), QtWarningMsg);
         }
     }
+    // The pause counts from the end of the exchange: the time the reply's
+    // values took to reach the store is part of it, not added to it.
+    const qint64 pause = m_failureCount > 1 ? retryExchangeMs : nextExchangeMs;
     if (m_loopTimer)
-        m_loopTimer->start(m_failureCount > 1 ? retryExchangeMs : nextExchangeMs);
+        m_loopTimer->start(int(qMax<qint64>(0, pause - m_exchangeEnd.elapsed())));
 }
 
 void SpiDriver::runTask(quint8 task)

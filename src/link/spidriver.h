@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QQueue>
@@ -212,6 +213,7 @@ private:
     QByteArray m_logDescriptor;
 
     QTimer *m_loopTimer = nullptr;
+    QElapsedTimer m_exchangeEnd;
     QTimer *m_qualityTimer = nullptr;
 };
 

@@ -26,13 +26,15 @@ struct ParamWrite
 class ParamWriteQueue
 {
 public:
-    // One WriteParams frame carries 35 writes and the link makes about 50
-    // frames a second (the 15 ms cadence plus the exchange), so this is some
-    // 2.5 s of the link doing nothing but writes, or 4 to 5 s while it also
-    // reads back what those writes changed: long enough for any burst an
-    // operator, a settings load or a SCADA request makes, short enough that
-    // an accepted write still reaches the controller promptly.
-    static constexpr int capacity = 4096;
+    // One WriteParams frame carries 35 writes and the link makes about 55
+    // frames a second (the 15 ms cadence plus the exchange), so this is 30
+    // frames: half a second of a link that only writes, some 2.5 s while the
+    // link also reads back the values and events the writes cause (a write
+    // frame in five under a SCADA write flood). That holds any burst an
+    // operator or a SCADA request makes (at most 120 writes), and a write
+    // taken, the keypad's Stop among them, reaches the controller within
+    // seconds however hard a master floods.
+    static constexpr int capacity = 1024;
 
     ParamWriteQueue();
 

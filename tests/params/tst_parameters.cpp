@@ -201,7 +201,7 @@ void TstParameters::fullWriteQueueRefusesWholeRequests()
     QSignalSpy writes(m_params.get(), &Parameters::signalParamWrite);
 
     // Two words with room for one: neither is queued nor announced.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write queue is full \\(4095 writes waiting\\)"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write queue is full \\(1023 writes waiting\\)"));
     QVERIFY(!m_params->setAll({ ParamWrite { 2, 1, 1 }, ParamWrite { 3, 1, 1 } }));
     QCOMPARE(m_params->set(4, 1u), 0);
     QCOMPARE(m_params->set(5, 1u), Parameters::writeRefused);
