@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
@@ -22,6 +23,15 @@ public:
     QString socketPath() const { return m_dir.filePath(QStringLiteral("core.sock")); }
     QString controlPath() const { return m_dir.filePath(QStringLiteral("control.sock")); }
     QProcess &process() { return m_process; }
+
+    // Keeps the simulator's informational lines out of a benchmark's
+    // figures; its warnings still show. Called before start().
+    void quietInfo()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false"));
+        m_process.setProcessEnvironment(environment);
+    }
 
     bool start(const QStringList &extraArguments = {})
     {
@@ -76,6 +86,29 @@ public:
     }
 
     bool ok(const QString &line) { return command(line).last().startsWith(QLatin1String("OK")); }
+
+    // One counter of the "stats" line, such as "writes"; 0 when absent.
+    quint64 statistic(const QString &name)
+    {
+        const QStringList fields = command(QStringLiteral("stats")).last().split(QLatin1Char(' '));
+        for (const QString &field : fields) {
+            if (field.startsWith(name + QLatin1Char('=')))
+                return field.mid(name.size() + 1).toULongLong();
+        }
+        return 0;
+    }
+
+    // The value of a parameter as the controller holds it, its word taken
+    // as a float.
+    float value(quint16 id)
+    {
+        const QString word
+            = command(QStringLiteral("get %1").arg(id)).last().split(QLatin1Char(' ')).value(2);
+        const quint32 bits = word.toUInt(nullptr, 16);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
 
 private:
     bool connectControl()

@@ -108,6 +108,8 @@ QString ControlServer::execute(const QString &line)
         return stats();
     if (command == QLatin1String("lastwrite") && words.size() == 1)
         return lastWrite();
+    if (command == QLatin1String("frames") && words.size() == 1)
+        return frames();
 
     qInfo("Control: %s", qUtf8Printable(line));
     if (command == QLatin1String("set") || command == QLatin1String("setu"))
@@ -280,6 +282,15 @@ QString ControlServer::lastWrite() const
 {
     const CoreSimulator::AppliedWrite &write = m_core->lastWrite();
     return okLine(QStringLiteral("%1 %2 %3").arg(write.id).arg(hex8(write.word)).arg(write.eventType));
+}
+
+QString ControlServer::frames() const
+{
+    QString text;
+    const std::deque<SpiSlave::Exchange> &exchanges = m_slave->exchanges();
+    for (const SpiSlave::Exchange &exchange : exchanges)
+        text += QStringLiteral("%1 %2 %3\n").arg(exchange.requestUs).arg(exchange.closeUs).arg(exchange.code);
+    return text + okLine(QString::number(exchanges.size()));
 }
 
 QString ControlServer::loadImage(const QStringList &words)

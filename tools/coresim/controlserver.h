@@ -11,8 +11,9 @@ class SpiSlave;
 // The simulator's own control interface: a UNIX-domain stream socket that
 // takes text lines from any number of clients (tests, demo scripts) and
 // answers each with one line, "OK ..." or "ERR <reason>" ("dump" first
-// prints one line per parameter). It reads and changes the parameter table,
-// records events, injects link faults and loads software images.
+// prints one line per parameter, "frames" one per recent exchange). It
+// reads and changes the parameter table, records events, injects link
+// faults, loads software images and tells the link's timing.
 class ControlServer : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private:
     QString fault(const QStringList &words);
     QString stats() const;
     QString lastWrite() const;
+    QString frames() const;
     QString loadImage(const QStringList &words);
     QString saveArchive(const QStringList &words) const;
     QString saveScadaSoftware(const QStringList &words) const;

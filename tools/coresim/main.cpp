@@ -61,11 +61,15 @@ int main(int argc, char *argv[])
         "  fault clear                  end all faults\n"
         "  stats                        OK requests=R replies=S refused=F writes=W scadasw=B\n"
         "  lastwrite                    OK ID WORD EVENTTYPE of the last parameter write\n"
+        "  frames                       one line REQUEST CLOSE CODE per exchange of the last\n"
+        "                               10000: when its request and its closing transfer\n"
+        "                               arrived (us of the monotonic clock) and its command;\n"
+        "                               then OK COUNT\n"
         "  image PATH [high|low]        load a software update image (header at 0xD00000\n"
         "                               or 0x800100) and raise parameter 763\n"
         "  archive PATH                 save the compressed log archive; OK SIZE\n"
         "  scadasw PATH                 save the SCADA software blocks received, one after\n"
-        "                               the other as they came; OK BLOCKS"
+        "                               the other as they came; OK BLOCKS\n"
         "  quit                         exit"));
     parser.addHelpOption();
     const QCommandLineOption socketOption(

@@ -4,6 +4,7 @@
 #include "frame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <QLocalSocket>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -19,6 +20,12 @@ bool consume(int &counter)
         return false;
     --counter;
     return true;
+}
+
+qint64 monotonicUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -65,6 +72,7 @@ void SpiSlave::acceptConnection()
         m_socket = socket;
         m_input.clear();
         m_scanner = FrameScanner();
+        m_exchangeOpen = false;
         dropReply();
         connect(socket, &QLocalSocket::readyRead, this, &SpiSlave::readTransfers);
         connect(socket, &QLocalSocket::disconnected, this, &SpiSlave::connectionLost);
@@ -106,6 +114,7 @@ void SpiSlave::readTransfers()
 
 QByteArray SpiSlave::transfer(const QByteArray &tx, quint32 speedHz)
 {
+    const qint64 nowUs = monotonicUs();
     if (m_scanner.inFrame() || tx.contains(char(Frame::marker))) {
         // The slave shifts out idle bytes while it takes a request in.
         for (const char byte : tx) {
@@ -116,15 +125,20 @@ QByteArray SpiSlave::transfer(const QByteArray &tx, quint32 speedHz)
             } else if (event == FrameScanner::Event::Completed) {
                 if (m_verbose)
                     qInfo("SPI: request transfer of %d bytes at %u Hz", int(tx.size()), speedHz);
-                handleRequest(m_scanner.takeFrame());
+                const QByteArray frame = m_scanner.takeFrame();
+                m_openExchange = Exchange { nowUs, 0, frame.isEmpty() ? quint8(0) : quint8(frame.at(0)) };
+                m_exchangeOpen = true;
+                handleRequest(frame);
                 break;
             }
         }
         return QByteArray(tx.size(), '\0');
     }
     // The one-byte transfer that closes an exchange is idle.
-    if (tx.size() == 1)
+    if (tx.size() == 1) {
+        closeExchange(nowUs);
         return QByteArray(1, '\0');
+    }
     return shiftOut(tx.size());
 }
 
@@ -188,6 +202,17 @@ QByteArray SpiSlave::shiftOut(int length)
         dropReply();
     }
     return out;
+}
+
+void SpiSlave::closeExchange(qint64 nowUs)
+{
+    if (!m_exchangeOpen)
+        return;
+    m_exchangeOpen = false;
+    m_openExchange.closeUs = nowUs;
+    m_exchanges.push_back(m_openExchange);
+    if (int(m_exchanges.size()) > exchangeHistory)
+        m_exchanges.pop_front();
 }
 
 int SpiSlave::splitPadding(int pollLength) const

@@ -2,6 +2,7 @@
 
 #include "framescanner.h"
 
+#include <deque>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QObject>
@@ -44,8 +45,22 @@ public:
         quint64 refused = 0;
     };
 
+    // One exchange as the slave saw it: when its request transfer and its
+    // closing one-byte transfer arrived, in microseconds of the system's
+    // monotonic clock, so that a benchmark can lay the link's timing beside
+    // its own observations of the panel.
+    struct Exchange
+    {
+        qint64 requestUs = 0;
+        qint64 closeUs = 0;
+        quint8 code = 0;
+    };
+
     // The longest transfer accepted; the panel's longest is about 4 KiB.
     static constexpr quint32 maxTransfer = 65536;
+    // Exchanges kept for timing: about two and a half minutes of the
+    // panel's cadence, a fixed amount however long the simulator runs.
+    static constexpr int exchangeHistory = 10000;
 
     explicit SpiSlave(CoreSimulator *core, QObject *parent = nullptr);
     ~SpiSlave() override;
@@ -54,6 +69,7 @@ public:
     void setVerbose(bool verbose) { m_verbose = verbose; }
     Faults &faults() { return m_faults; }
     const Statistics &statistics() const { return m_statistics; }
+    const std::deque<Exchange> &exchanges() const { return m_exchanges; }
 
     // One full-duplex transfer: takes what the master clocks in, gives what
     // the slave shifts out.
@@ -64,6 +80,7 @@ private:
     void readTransfers();
     void connectionLost();
     void handleRequest(const QByteArray &frame);
+    void closeExchange(qint64 nowUs);
     QByteArray shiftOut(int length);
     int splitPadding(int pollLength) const;
     void dropReply();
@@ -85,5 +102,9 @@ private:
     // Which rejecting fault goes first at the next reply.
     int m_rejectionTurn = 0;
     Statistics m_statistics;
+    // The exchange whose closing transfer is awaited, and those closed.
+    Exchange m_openExchange;
+    bool m_exchangeOpen = false;
+    std::deque<Exchange> m_exchanges;
     bool m_verbose = false;
 };
