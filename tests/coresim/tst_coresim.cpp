@@ -460,6 +460,19 @@ void TstCoreSim::statusVector()
     QCOMPARE(reply.reserved, quint8(0));
     QVERIFY(reply.data.isEmpty());
     QCOMPARE(stats(), QString("OK requests=1 replies=1 refused=0 writes=0 scadasw=0"));
+
+    // The exchange is timed from its request to its closing transfer.
+    m_control->write("frames\n");
+    QStringList lines;
+    while (!lines.endsWith("OK 1") && m_control->waitForReadyRead(2000)) {
+        while (m_control->canReadLine())
+            lines << QString::fromUtf8(m_control->readLine()).trimmed();
+    }
+    QCOMPARE(lines.size(), 2);
+    const QStringList frame = lines.first().split(' ');
+    QCOMPARE(frame.size(), 3);
+    QVERIFY(frame.at(1).toLongLong() >= frame.at(0).toLongLong());
+    QCOMPARE(frame.at(2), QString::number(Status));
 }
 
 void TstCoreSim::readParamsClock()
