@@ -4,9 +4,11 @@
 #include "parameters.h"
 #include "server.h"
 #include "simulatorport.h"
+#include "socketserver.h"
 #include "spidriver.h"
 #include "spithread.h"
 
+#include <QBuffer>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <QtTest>
@@ -100,6 +102,7 @@ private slots:
 
     void readsAreAnsweredFromTheStore();
     void writeGoesToTheControllerAndComesBackToEveryone();
+    void writeOnAFullQueueIsRefusedAndCounted();
     void packetsAreFramedByTheirBlockSize();
     void tooSmallBlockClosesTheConnection();
     void repliesOfTheLinkReachEveryClient();
@@ -193,6 +196,27 @@ void TstSocketServer::writeGoesToTheControllerAndComesBackToEveryone()
     QVERIFY2(controllerClock >= 1000 && controllerClock < 1010, qPrintable(QString::number(controllerClock)));
     // The write went straight to the link, not through the store.
     QCOMPARE(writes.count(), 0);
+}
+
+void TstSocketServer::writeOnAFullQueueIsRefusedAndCounted()
+{
+    // A store of its own whose queue no link drains.
+    Parameters store;
+    ParamWriteQueue &queue = store.writeQueue();
+    while (queue.size() < ParamWriteQueue::capacity)
+        queue.push(ParamWrite { 1, 0, 1 });
+    SocketServer connection(7, &store, nullptr);
+    QBuffer device;
+    device.setData(bytes("000C000202320000"
+                         "03E800000001"));
+    device.open(QIODevice::ReadOnly);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Socket: 7 write of parameter 562 refused, the link's "
+                                            "write queue is full; 1 writes of this client"));
+    connection.serve(&device);
+    QCOMPARE(queue.size(), ParamWriteQueue::capacity);
+    QCOMPARE(queue.refusedCount(), 1u);
 }
 
 void TstSocketServer::packetsAreFramedByTheirBlockSize()
