@@ -299,6 +299,8 @@ private slots:
 private:
     QString command(const QString &line);
     QStringList commands(const QStringList &lines);
+    // The lines a listing command answers, up to its last one.
+    QStringList listing(const QString &line, const QString &last);
     quint32 getWord(quint16 id);
     float getFloat(quint16 id) { return wordFloat(getWord(id)); }
     quint32 readWord(quint8 code, quint16 id);
@@ -353,6 +355,17 @@ QString TstCoreSim::command(const QString &line)
     m_control->write((line + "\n").toUtf8());
     while (!m_control->canReadLine() && m_control->waitForReadyRead(5000)) { }
     return QString::fromUtf8(m_control->readLine()).trimmed();
+}
+
+QStringList TstCoreSim::listing(const QString &line, const QString &last)
+{
+    m_control->write((line + "\n").toUtf8());
+    QStringList lines;
+    while (!lines.endsWith(last) && m_control->waitForReadyRead(5000)) {
+        while (m_control->canReadLine())
+            lines << QString::fromUtf8(m_control->readLine()).trimmed();
+    }
+    return lines;
 }
 
 QStringList TstCoreSim::commands(const QStringList &lines)
@@ -462,12 +475,7 @@ void TstCoreSim::statusVector()
     QCOMPARE(stats(), QString("OK requests=1 replies=1 refused=0 writes=0 scadasw=0"));
 
     // The exchange is timed from its request to its closing transfer.
-    m_control->write("frames\n");
-    QStringList lines;
-    while (!lines.endsWith("OK 1") && m_control->waitForReadyRead(2000)) {
-        while (m_control->canReadLine())
-            lines << QString::fromUtf8(m_control->readLine()).trimmed();
-    }
+    const QStringList lines = listing("frames", "OK 1");
     QCOMPARE(lines.size(), 2);
     const QStringList frame = lines.first().split(' ');
     QCOMPARE(frame.size(), 3);
@@ -1027,12 +1035,7 @@ void TstCoreSim::slowReply()
 
 void TstCoreSim::controlInterface()
 {
-    m_control->write("dump\n");
-    QStringList lines;
-    while (!lines.endsWith("OK 2927") && m_control->waitForReadyRead(5000)) {
-        while (m_control->canReadLine())
-            lines << QString::fromUtf8(m_control->readLine()).trimmed();
-    }
+    const QStringList lines = listing("dump", "OK 2927");
     QCOMPARE(lines.size(), 2928);
     QCOMPARE(lines.last(), QString("OK 2927"));
     const QRegularExpression format("^(\\d+) [0-9A-F]{8} [0-9A-F]{8} [0-9A-F]{8} \\d+$");
