@@ -262,6 +262,16 @@ int Scada::getIndexAtAddress(int address, unsigned char type)
     return -1;
 }
 
+int Scada::nextRegisterRow(int previous, int address)
+{
+    // A block of registers is a run of rows in address order: the row after
+    // the previous one is nearly always the next register's.
+    const int next = previous + 1;
+    if (previous >= 0 && next < m_rows.size() && m_rows.at(next).address == address - 1)
+        return next;
+    return getIndexAtAddress(address, 0);
+}
+
 ScadaParameter *Scada::parameter(unsigned short address)
 {
     const int index = getIndexAtAddress(address + 1, 0);
@@ -276,8 +286,9 @@ eMBErrorCode Scada::readReg(unsigned char *buffer, unsigned short address, unsig
     if (m_parameters->get(paramBusyMode) == busyModeValue && address == busyRegister && buffer[2] == 1)
         return MB_ETIMEDOUT;
 
+    int index = -1;
     for (int i = 0; i < count;) {
-        const int index = getIndexAtAddress(address + i, 0);
+        index = nextRegisterRow(index, address + i);
         if (index < 0)
             return MB_ENOREG;
         const ScadaParameter &row = m_rows.at(index);
@@ -317,8 +328,9 @@ eMBErrorCode Scada::readRegister(const ScadaParameter &row, unsigned char *out) 
 
 eMBErrorCode Scada::writeReg(unsigned char *buffer, unsigned short address, unsigned short count)
 {
+    int index = -1;
     for (int i = 0; i < count;) {
-        const int index = getIndexAtAddress(address + i, 0);
+        index = nextRegisterRow(index, address + i);
         if (index < 0)
             return MB_ENOREG;
         ScadaParameter &row = m_rows[index];

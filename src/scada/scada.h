@@ -223,6 +223,10 @@ protected:
     void deliverLog(const QByteArray &header, const QByteArray &data);
 
 private:
+    // The row of the register at address (as the stack hands it over) when a
+    // request walks on from the row previous (-1 for the first); -1 when
+    // there is none.
+    int nextRegisterRow(int previous, int address);
     eMBErrorCode readRegister(const ScadaParameter &row, unsigned char *out) const;
     eMBErrorCode writeRegister(ScadaParameter &row, const unsigned char *in);
     void appendInfoObject(unsigned char *buffer, unsigned short *length, quint8 id, const QByteArray &bytes);
