@@ -1,23 +1,36 @@
-// Modbus TCP request throughput and latency on loopback, side by side: our
-// slave (ScadaServer and the stack in a thread of their own, as in the
-// panel) and a reference slave built on libmodbus's own server functions,
-// under the same libmodbus masters. Prints figures; asserts nothing.
-// Usage: bench_modbus [seconds per run, default 2]
+// Modbus TCP throughput on loopback, the real thing on both sides: the panel
+// (zcu_gui against the controller simulator, serving the station maker's
+// register map) and a reference slave built from libmodbus's own server
+// functions, each a process of its own, under the same libmodbus masters
+// (one thread and connection each, one request at a time). Rounds alternate
+// between the two sides, so that a change in the machine's load falls on
+// both. For each case it prints the requests per second of each side, panel
+// ÷ libmodbus over the rounds (min / median / max) and the ratio of the CPU
+// time the serving process spends per request (utime + stime over the
+// round, median). Exception answers are counted apart: a full write queue
+// of the controller link answers "busy" (06), which is no failure here.
+// Prints figures; asserts nothing.
+//
+// Usage: bench_modbus [--rounds N] [--seconds S]
+//        bench_modbus --reference-slave PORT    (the reference slave alone)
 
-#include "mb.h"
-#include "scadaserver.h"
-#include "testregisterbank.h"
+#include "coresimprocess.h"
+#include "libmodbusmaster.h"
+#include "panelprocess.h"
+#include "processmetrics.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <modbus.h>
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QThread>
+#include <QProcess>
+#include <QTcpServer>
 #include <sys/select.h>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -26,196 +39,363 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Our slave with a register bank, in the thread that runs it.
-class OurSlave : public QThread
-{
-public:
-    quint16 start()
-    {
-        QThread::start();
-        return m_port.get_future().get();
-    }
-
-protected:
-    void run() override
-    {
-        TestRegisterBank bank;
-        bank.record = false;
-        ScadaServer server;
-        vMBSetRegisterBank(&bank);
-        if (eMBTCPInit(0) != MB_ENOERR || eMBEnable() != MB_ENOERR) {
-            m_port.set_value(0);
-            return;
-        }
-        m_port.set_value(server.serverPort());
-        exec();
-        eMBDisable();
-        eMBClose();
-        vMBSetRegisterBank(nullptr);
-    }
-
-private:
-    std::promise<quint16> m_port;
-};
+// The station maker's map: its set-point of the output frequency (0.1 Hz),
+// written with the simulator's default so that no write is a change the
+// controller records as an event.
+constexpr int frequencySetPoint = 11;
+constexpr uint16_t frequencySetPointValue = 500;
+// Only the station maker's map has its log-state register.
+constexpr int velmoraLogState = 4096;
 
 // libmodbus's server on a mapping of registers, serving every connection
-// from one select() loop as its own examples do.
-class LibModbusSlave
+// from one select() loop as its own examples do. Runs until killed.
+int runReferenceSlave(quint16 port)
 {
-public:
-    quint16 start()
-    {
-        m_ctx = modbus_new_tcp("127.0.0.1", 0);
-        m_mapping = modbus_mapping_new(0, 0, 1000, 1000);
-        m_listener = modbus_tcp_listen(m_ctx, 16);
-        if (m_listener < 0)
-            return 0;
-        sockaddr_in address {};
-        socklen_t length = sizeof address;
-        getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-        m_thread = std::thread([this] { serve(); });
-        return ntohs(address.sin_port);
+    modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
+    modbus_mapping_t *mapping = modbus_mapping_new(0, 0, 1000, 0);
+    const int listener = modbus_tcp_listen(ctx, 16);
+    if (listener < 0) {
+        std::fprintf(stderr, "reference slave: cannot listen on port %d: %s\n", port, modbus_strerror(errno));
+        return 1;
     }
-
-    ~LibModbusSlave()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_listener >= 0)
-            close(m_listener);
-        modbus_mapping_free(m_mapping);
-        modbus_free(m_ctx);
-    }
-
-private:
-    void serve()
-    {
-        std::vector<int> masters;
-        uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
-        while (!m_stop) {
-            fd_set ready;
-            FD_ZERO(&ready);
-            FD_SET(m_listener, &ready);
-            int highest = m_listener;
-            for (int fd : masters) {
-                FD_SET(fd, &ready);
-                highest = std::max(highest, fd);
-            }
-            timeval wait { 0, 50000 };
-            if (select(highest + 1, &ready, nullptr, nullptr, &wait) <= 0)
+    std::vector<int> masters;
+    uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+    for (;;) {
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(listener, &ready);
+        int highest = listener;
+        for (int fd : masters) {
+            FD_SET(fd, &ready);
+            highest = std::max(highest, fd);
+        }
+        if (select(highest + 1, &ready, nullptr, nullptr, nullptr) <= 0)
+            continue;
+        if (FD_ISSET(listener, &ready)) {
+            const int fd = accept(listener, nullptr, nullptr);
+            if (fd >= 0)
+                masters.push_back(fd);
+        }
+        for (auto it = masters.begin(); it != masters.end();) {
+            if (!FD_ISSET(*it, &ready)) {
+                ++it;
                 continue;
-            if (FD_ISSET(m_listener, &ready)) {
-                const int fd = accept(m_listener, nullptr, nullptr);
-                if (fd >= 0)
-                    masters.push_back(fd);
             }
-            for (auto it = masters.begin(); it != masters.end();) {
-                if (!FD_ISSET(*it, &ready)) {
-                    ++it;
-                    continue;
-                }
-                modbus_set_socket(m_ctx, *it);
-                const int length = modbus_receive(m_ctx, query);
-                if (length > 0)
-                    modbus_reply(m_ctx, query, length, m_mapping);
-                if (length < 0) {
-                    close(*it);
-                    it = masters.erase(it);
-                } else {
-                    ++it;
-                }
+            modbus_set_socket(ctx, *it);
+            const int length = modbus_receive(ctx, query);
+            if (length > 0)
+                modbus_reply(ctx, query, length, mapping);
+            if (length < 0) {
+                close(*it);
+                it = masters.erase(it);
+            } else {
+                ++it;
             }
         }
-        for (int fd : masters)
-            close(fd);
+    }
+}
+
+// Free at the moment it is asked for.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll()).section(' ', 0, 2);
+}
+
+// Polls until a libmodbus master gets an answer to probe(), or timeoutMs.
+template<typename Probe> bool waitForAnswer(quint16 port, int timeoutMs, Probe probe)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < deadline) {
+        LibModbusMaster master(port);
+        if (master.connected && probe(master.ctx))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The panel against a started controller simulator that reports the
+// station maker's map, once its first synchronisation has ended and the
+// map serves.
+class Panel
+{
+public:
+    Panel()
+        : m_core(QStringLiteral(ZCU_CORE_SIM))
+        , m_process(QStringLiteral(ZCU_GUI_EXECUTABLE), m_core.socketPath())
+    { }
+
+    bool start()
+    {
+        return m_core.start() && m_core.ok(QStringLiteral("set 578 1"))
+            && m_process.start(PanelProcess::Output::Discarded) && m_process.waitUntilSynchronised(120000)
+            && waitForAnswer(port(), 10000, [](modbus_t *ctx) {
+                   uint16_t state;
+                   return modbus_read_registers(ctx, velmoraLogState, 1, &state) == 1;
+               });
     }
 
-    modbus_t *m_ctx = nullptr;
-    modbus_mapping_t *m_mapping = nullptr;
-    int m_listener = -1;
-    std::atomic<bool> m_stop { false };
-    std::thread m_thread;
+    quint16 port() const { return m_process.modbusPort(); }
+    qint64 pid() const { return m_process.pid(); }
+
+private:
+    CoreSimProcess m_core;
+    PanelProcess m_process;
 };
 
-enum class Load
+class ReferenceSlave
 {
-    Read125,
-    Write120
+public:
+    ~ReferenceSlave()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    bool start(quint16 port)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        { QStringLiteral("--reference-slave"), QString::number(port) });
+        return m_process.waitForStarted(5000) && waitForAnswer(port, 10000, [](modbus_t *ctx) {
+                   uint16_t value;
+                   return modbus_read_registers(ctx, 0, 1, &value) == 1;
+               });
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
 };
 
-struct Figures
+struct Case
 {
+    const char *name;
+    int function;
+    int address;
+    int count;
+};
+
+const Case cases[] = {
+    { "FC3 read 125 holding registers from 0", 3, 0, 125 },
+    { "FC3 read 10 holding registers from 0", 3, 0, 10 },
+    { "FC16 write 1 register (11, frequency set-point)", 16, frequencySetPoint, 1 },
+};
+
+// Exception codes up to 11 (gateway target failed to respond).
+constexpr size_t exceptionCodes = 12;
+
+// What masters saw: answers, among them exception answers by code, and
+// requests without an answer (timeouts, broken connections, malformed
+// answers).
+struct Tally
+{
+    qint64 answers = 0;
+    std::array<qint64, exceptionCodes> exceptions {};
+    qint64 failures = 0;
+
+    void add(const Tally &other)
+    {
+        answers += other.answers;
+        failures += other.failures;
+        for (size_t code = 0; code < exceptionCodes; ++code)
+            exceptions[code] += other.exceptions[code];
+    }
+};
+
+// What one side did in one round.
+struct Round
+{
+    Tally tally;
     double requestsPerSecond = 0;
-    double p50Us = 0;
-    double p99Us = 0;
-    int errors = 0;
+    double cpuPerRequestUs = 0;
 };
 
-// Each master sends one request at a time for `seconds`, after a warm-up.
-Figures drive(quint16 port, Load load, int masters, double seconds)
+int exceptionCode(int error)
+{
+    return error >= EMBXILFUN && error <= EMBXGTAR ? error - MODBUS_ENOBASE : 0;
+}
+
+// One master: connects, warms up, then sends one request after the other
+// from go to stop, counting only what is answered before stop.
+void runMaster(quint16 port, const Case &what, const std::atomic<bool> &go, const std::atomic<bool> &stop,
+               std::atomic<int> &ready, Tally &tally)
+{
+    LibModbusMaster master(port);
+    uint16_t registers[MODBUS_MAX_READ_REGISTERS] = {};
+    registers[0] = frequencySetPointValue;
+    auto request = [&] {
+        return what.function == 3 ? modbus_read_registers(master.ctx, what.address, what.count, registers)
+                                  : modbus_write_registers(master.ctx, what.address, what.count, registers);
+    };
+    for (int i = 0; i < 20 && master.connected; ++i)
+        request();
+    ++ready;
+    while (!go)
+        std::this_thread::yield();
+    while (!stop) {
+        const int rc = request();
+        if (stop)
+            break;
+        if (rc >= 0) {
+            ++tally.answers;
+        } else if (const int code = exceptionCode(errno)) {
+            ++tally.answers;
+            ++tally.exceptions[size_t(code)];
+        } else {
+            ++tally.failures;
+            // Start over on a clean connection.
+            modbus_close(master.ctx);
+            modbus_connect(master.ctx);
+        }
+    }
+}
+
+Round runRound(quint16 port, qint64 pid, const Case &what, int masters, double seconds)
 {
     std::atomic<bool> go { false };
     std::atomic<bool> stop { false };
-    std::atomic<int> errors { 0 };
-    std::vector<std::vector<double>> latencies { size_t(masters) };
+    std::atomic<int> ready { 0 };
+    std::vector<Tally> tallies(static_cast<size_t>(masters));
     std::vector<std::thread> threads;
-    for (int m = 0; m < masters; ++m) {
-        threads.emplace_back([&, m] {
-            modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
-            modbus_set_response_timeout(ctx, 2, 0);
-            if (modbus_connect(ctx) != 0) {
-                ++errors;
-                modbus_free(ctx);
-                return;
-            }
-            uint16_t registers[125] = {};
-            auto request = [&] {
-                const int rc = load == Load::Read125 ? modbus_read_registers(ctx, 0, 125, registers)
-                                                     : modbus_write_registers(ctx, 0, 120, registers);
-                if (rc < 0)
-                    ++errors;
-            };
-            for (int i = 0; i < 200; ++i)
-                request();
-            while (!go)
-                std::this_thread::yield();
-            while (!stop) {
-                const auto begin = Clock::now();
-                request();
-                latencies[size_t(m)].push_back(
-                    std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
-            }
-            modbus_close(ctx);
-            modbus_free(ctx);
-        });
-    }
+    for (int m = 0; m < masters; ++m)
+        threads.emplace_back(runMaster, port, std::cref(what), std::cref(go), std::cref(stop),
+                             std::ref(ready), std::ref(tallies[size_t(m)]));
+    while (ready < masters)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const ProcessMetrics server(pid);
+    const double cpuBefore = server.cpuSeconds();
     const auto begin = Clock::now();
     go = true;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     stop = true;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
+    const double cpu = server.cpuSeconds() - cpuBefore;
     for (auto &thread : threads)
         thread.join();
-    const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
 
-    std::vector<double> all;
-    for (const auto &one : latencies)
-        all.insert(all.end(), one.begin(), one.end());
-    Figures figures;
-    figures.errors = errors;
-    if (all.empty())
-        return figures;
-    std::sort(all.begin(), all.end());
-    figures.requestsPerSecond = double(all.size()) / elapsed;
-    figures.p50Us = all[all.size() / 2];
-    figures.p99Us = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-    return figures;
+    Round round;
+    for (const Tally &tally : tallies)
+        round.tally.add(tally);
+    round.requestsPerSecond = double(round.tally.answers) / elapsed;
+    round.cpuPerRequestUs = round.tally.answers ? cpu * 1e6 / double(round.tally.answers) : 0;
+    return round;
 }
 
-void print(const char *slave, const Figures &figures)
+double median(std::vector<double> values)
 {
-    std::printf("  %-10s %9.0f req/s   p50 %7.1f us   p99 %7.1f us%s\n", slave, figures.requestsPerSecond,
-                figures.p50Us, figures.p99Us, figures.errors ? "   (errors!)" : "");
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// "none", or the exception answers by code (with their share of the
+// answers) and the failures of one side over its rounds.
+QByteArray trouble(const std::vector<Round> &rounds)
+{
+    Tally total;
+    for (const Round &round : rounds)
+        total.add(round.tally);
+    QByteArrayList parts;
+    for (size_t code = 0; code < exceptionCodes; ++code) {
+        if (total.exceptions[code] == 0)
+            continue;
+        parts << QStringLiteral("%1 exception %2%3 (%4 % of the answers)")
+                     .arg(total.exceptions[code])
+                     .arg(code)
+                     .arg(code == MODBUS_EXCEPTION_SLAVE_OR_SERVER_BUSY ? QStringLiteral(" busy") : QString())
+                     .arg(100.0 * double(total.exceptions[code]) / double(total.answers), 0, 'f', 1)
+                     .toUtf8();
+    }
+    if (total.failures)
+        parts << QByteArray::number(total.failures) + " without answer";
+    return parts.isEmpty() ? QByteArray("none") : parts.join(", ");
+}
+
+void printCase(const Case &what, int masters, const std::vector<Round> &panel,
+               const std::vector<Round> &reference)
+{
+    std::vector<double> panelRate, referenceRate, rateRatio, cpuRatio, panelCpu, referenceCpu;
+    for (size_t r = 0; r < panel.size(); ++r) {
+        panelRate.push_back(panel[r].requestsPerSecond);
+        referenceRate.push_back(reference[r].requestsPerSecond);
+        panelCpu.push_back(panel[r].cpuPerRequestUs);
+        referenceCpu.push_back(reference[r].cpuPerRequestUs);
+        rateRatio.push_back(reference[r].requestsPerSecond > 0
+                                ? panel[r].requestsPerSecond / reference[r].requestsPerSecond
+                                : 0);
+        cpuRatio.push_back(
+            reference[r].cpuPerRequestUs > 0 ? panel[r].cpuPerRequestUs / reference[r].cpuPerRequestUs : 0);
+    }
+    auto rates = [](const std::vector<double> &values) {
+        QByteArray text;
+        for (double value : values)
+            text += QByteArray::number(value, 'f', 0).rightJustified(7);
+        return text;
+    };
+    std::printf("%s, %d master%s\n", what.name, masters, masters == 1 ? "" : "s");
+    std::printf("  requests/s  panel     %s   median %6.0f   CPU %6.1f us/request\n",
+                rates(panelRate).constData(), median(panelRate), median(panelCpu));
+    std::printf("  requests/s  libmodbus %s   median %6.0f   CPU %6.1f us/request\n",
+                rates(referenceRate).constData(), median(referenceRate), median(referenceCpu));
+    std::printf("  panel / libmodbus: requests/s min %.2f / median %.2f / max %.2f, CPU per request %.2f\n",
+                *std::min_element(rateRatio.begin(), rateRatio.end()), median(rateRatio),
+                *std::max_element(rateRatio.begin(), rateRatio.end()), median(cpuRatio));
+    std::printf("  exceptions and failures: panel %s; libmodbus %s\n", trouble(panel).constData(),
+                trouble(reference).constData());
+    std::fflush(stdout);
+}
+
+int runComparison(int rounds, double seconds)
+{
+    Panel panel;
+    if (!panel.start()) {
+        std::fprintf(stderr, "the panel does not serve the station maker's map\n");
+        return 1;
+    }
+    const quint16 referencePort = freePort();
+    ReferenceSlave reference;
+    if (!reference.start(referencePort)) {
+        std::fprintf(stderr, "the reference slave does not answer on port %d\n", referencePort);
+        return 1;
+    }
+
+    std::printf("Modbus TCP on loopback: zcu_gui (map 1, controller simulator) and a libmodbus slave,\n"
+                "%d rounds of %.1f s per case and side, alternating; libmodbus masters, one request at a "
+                "time each\n",
+                rounds, seconds);
+    std::printf("load average at start: %s (%ld CPUs)\n", qPrintable(loadAverage()),
+                sysconf(_SC_NPROCESSORS_ONLN));
+    const ProcessMetrics panelMetrics(panel.pid());
+    const double restBefore = panelMetrics.cpuSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::printf("panel at rest: %.1f ms CPU per second (included in its CPU per request)\n\n",
+                (panelMetrics.cpuSeconds() - restBefore) * 1000 / 2);
+    std::fflush(stdout);
+
+    for (const Case &what : cases) {
+        for (int masters : { 1, 8, 16 }) {
+            std::vector<Round> panelRounds, referenceRounds;
+            for (int r = 0; r < rounds; ++r) {
+                panelRounds.push_back(runRound(panel.port(), panel.pid(), what, masters, seconds));
+                referenceRounds.push_back(runRound(referencePort, reference.pid(), what, masters, seconds));
+            }
+            printCase(what, masters, panelRounds, referenceRounds);
+        }
+    }
+    std::printf("\nload average at end: %s\n", qPrintable(loadAverage()));
+    return 0;
 }
 
 } // namespace
@@ -223,37 +403,22 @@ void print(const char *slave, const Figures &figures)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    qSetMessagePattern(QStringLiteral("%{if-fatal}%{message}%{endif}"));
-    const double seconds = argc > 1 ? std::max(0.1, std::atof(argv[1])) : 2.0;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Modbus TCP throughput of the panel next to libmodbus."));
+    parser.addHelpOption();
+    const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Rounds per case (default 5)."),
+                                    QStringLiteral("N"), QStringLiteral("5"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"),
+                                     QStringLiteral("Length of a round of one side (default 3)."),
+                                     QStringLiteral("S"), QStringLiteral("3"));
+    const QCommandLineOption referenceSlave(QStringLiteral("reference-slave"),
+                                            QStringLiteral("Only serve as the libmodbus reference slave."),
+                                            QStringLiteral("PORT"));
+    parser.addOptions({ rounds, seconds, referenceSlave });
+    parser.process(app);
 
-    OurSlave ours;
-    const quint16 ourPort = ours.start();
-    LibModbusSlave reference;
-    const quint16 referencePort = reference.start();
-    if (ourPort == 0 || referencePort == 0) {
-        std::fprintf(stderr, "cannot start the slaves\n");
-        return 1;
-    }
-
-    std::printf("Modbus TCP on loopback, %.1f s per run, libmodbus masters sending one request at a time\n",
-                seconds);
-    int failed = 0;
-    for (Load load : { Load::Read125, Load::Write120 }) {
-        for (int masters : { 1, 8 }) {
-            std::printf("%s, %d master%s:\n",
-                        load == Load::Read125 ? "read 125 holding registers" : "write 120 registers", masters,
-                        masters == 1 ? "" : "s");
-            const Figures our = drive(ourPort, load, masters, seconds);
-            const Figures theirs = drive(referencePort, load, masters, seconds);
-            print("ours", our);
-            print("libmodbus", theirs);
-            std::printf("  ours/libmodbus: throughput %.2f, p50 latency %.2f, p99 latency %.2f\n",
-                        our.requestsPerSecond / theirs.requestsPerSecond, our.p50Us / theirs.p50Us,
-                        our.p99Us / theirs.p99Us);
-            failed += our.errors + theirs.errors;
-        }
-    }
-    ours.quit();
-    ours.wait();
-    return failed ? 1 : 0;
+    if (parser.isSet(referenceSlave))
+        return runReferenceSlave(quint16(parser.value(referenceSlave).toUInt()));
+    return runComparison(std::max(1, parser.value(rounds).toInt()),
+                         std::max(0.1, parser.value(seconds).toDouble()));
 }

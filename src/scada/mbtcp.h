@@ -24,8 +24,8 @@ eMBErrorCode eMBTCPReceive(quint8 **ppucFrame, quint16 *pusLength);
 // protocol and unit identifiers, new length).
 eMBErrorCode eMBTCPSend(quint8 *pucFrame, quint16 usLength);
 
-// The port layer under the stack (ScadaServer and ScadaSocket on Qt
-// sockets).
+// The port layer under the stack (ScadaServer, a QTcpServer, and a
+// ScadaSocket per master on the connection's descriptor).
 bool xMBTCPPortInit(quint16 usTCPPort);
 void vMBTCPPortDisable();
 void vMBTCPPortClose();

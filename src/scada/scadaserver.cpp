@@ -7,16 +7,16 @@
 
 #include <algorithm>
 #include <QDebug>
-#include <QPointer>
 #include <unistd.h>
 
 namespace {
 // The port's state: the server that listens, the frame buffer with the
-// request being executed and the master that sent it.
+// request being executed and the master that sent it (kept alive until the
+// request is done, see ScadaServer::release).
 ScadaServer *portServer = nullptr;
 quint8 frameBuffer[MB_TCP_BUF_SIZE];
 quint16 framePosition = 0;
-QPointer<ScadaSocket> requester;
+ScadaSocket *requester = nullptr;
 } // namespace
 
 ScadaServer::ScadaServer(QObject *parent)
@@ -50,6 +50,10 @@ void ScadaServer::socketDestroyed(QObject *socket)
         std::remove_if(m_sockets.begin(), m_sockets.end(),
                        [socket](ScadaSocket *known) { return static_cast<QObject *>(known) == socket; }),
         m_sockets.end());
+    // A deletion posted before the running request may be carried out in an
+    // event loop that its callback runs: the sockets after it have moved up.
+    if (m_serving)
+        m_missed = true;
 }
 
 void ScadaServer::incomingConnection(qintptr descriptor)
@@ -69,35 +73,53 @@ void ScadaServer::incomingConnection(qintptr descriptor)
     }
     m_sockets.append(socket);
     connect(socket, &QObject::destroyed, this, &ScadaServer::socketDestroyed);
-    // Queued: a request is served from the event loop, never from inside
-    // the socket's own readyRead, so a master that leaves while its request
-    // runs can be deleted safely.
-    connect(socket, &ScadaSocket::signalRequestReady, this, &ScadaServer::slotServe, Qt::QueuedConnection);
+    connect(socket, &ScadaSocket::disconnected, this, [this, socket] { release(socket); });
+    // Requests are served right in the socket's notification, not by a
+    // queued call: that would cost an event loop wake-up per request.
+    connect(socket, &ScadaSocket::signalRequestReady, this, [this, socket] { serve(socket); });
 }
 
-void ScadaServer::slotServe()
+void ScadaServer::serve(ScadaSocket *socket)
 {
     // A register callback may run the event loop. Requests that arrive
-    // meanwhile wait in their sockets and are taken by the loop below once
-    // the frame buffer is free again.
-    if (m_serving)
+    // meanwhile wait in their sockets until the frame buffer is free again:
+    // those of the running request's master are taken by the loop in
+    // serveRequests(), those of other masters by the pass below.
+    if (m_serving) {
+        m_missed = true;
         return;
+    }
     m_serving = true;
-    bool served = true;
-    while (served) {
-        served = false;
-        // One request per master and pass: a long pipeline of one master
-        // does not hold the others back. Sockets may leave during a pass.
-        for (int i = 0; i < m_sockets.size(); ++i) {
-            ScadaSocket *socket = m_sockets.at(i);
-            quint16 length;
-            if (socket->takeRequest(frameBuffer, &length)) {
-                execute(socket, length);
-                served = true;
-            }
-        }
+    serveRequests(socket);
+    while (m_missed) {
+        m_missed = false;
+        for (int i = 0; i < m_sockets.size(); ++i)
+            serveRequests(m_sockets.at(i));
     }
     m_serving = false;
+    for (ScadaSocket *leaving : qAsConst(m_leaving))
+        leaving->deleteLater();
+    m_leaving.clear();
+}
+
+void ScadaServer::serveRequests(ScadaSocket *socket)
+{
+    // Each socket holds a bounded number of bytes, so one master's pipeline
+    // holds the others back for a bounded time.
+    quint16 length;
+    while (socket->takeRequest(frameBuffer, &length))
+        execute(socket, length);
+}
+
+void ScadaServer::release(ScadaSocket *socket)
+{
+    // A request may be running in this socket's notification, and a
+    // deletion posted from an event loop that a callback runs would be
+    // carried out there, under the running request's feet.
+    if (m_serving)
+        m_leaving.append(socket);
+    else
+        socket->deleteLater();
 }
 
 void ScadaServer::execute(ScadaSocket *socket, quint16 length)
@@ -155,15 +177,9 @@ void xMBTCPPortGetRequest(quint8 **ppucMBTCPFrame, quint16 *usTCPLength)
 
 bool xMBTCPPortSendResponse(const quint8 *pucMBTCPFrame, quint16 usTCPLength)
 {
-    if (!requester || requester->state() != QAbstractSocket::ConnectedState) {
+    if (!requester || !requester->isConnected()) {
         qWarning() << "ScadaServer: the master left before its answer was sent";
         return false;
     }
-    if (requester->write(reinterpret_cast<const char *>(pucMBTCPFrame), usTCPLength) != usTCPLength) {
-        qWarning().noquote() << "ScadaServer: answer to" << requester->peer() << "not sent -"
-                             << requester->errorString();
-        return false;
-    }
-    requester->flush();
-    return true;
+    return requester->sendAnswer(pucMBTCPFrame, usTCPLength);
 }

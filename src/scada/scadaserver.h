@@ -7,10 +7,11 @@ class ScadaSocket;
 
 // The port layer of the Modbus slave: listens for SCADA masters and serves
 // every connection. Requests are executed one at a time through the stack's
-// single frame buffer, each as soon as it has arrived whole, and each answer
-// goes back on the connection that sent the request. The stack reaches the
-// newest ScadaServer through its port functions (mbtcp.h); it lives in the
-// thread that runs the stack.
+// single frame buffer, each as soon as it has arrived whole, right in the
+// read notification of its socket, and each answer goes back on the
+// connection that sent the request. The stack reaches the newest
+// ScadaServer through its port functions (mbtcp.h); it lives in the thread
+// that runs the stack.
 class ScadaServer : public QTcpServer
 {
     Q_OBJECT
@@ -32,15 +33,20 @@ public slots:
 protected:
     void incomingConnection(qintptr descriptor) override;
 
-private slots:
-    void slotServe();
-
 private:
+    // Serves the whole requests waiting in socket, then those that arrived
+    // on other connections while the frame buffer was busy.
+    void serve(ScadaSocket *socket);
+    void serveRequests(ScadaSocket *socket);
     void execute(ScadaSocket *socket, quint16 length);
+    // Deletes the socket of a master that has left, once no request runs.
+    void release(ScadaSocket *socket);
     void closeAll();
 
     friend void vMBTCPPortClose();
 
     QVector<ScadaSocket *> m_sockets;
+    QVector<ScadaSocket *> m_leaving;
     bool m_serving = false;
+    bool m_missed = false;
 };

@@ -40,11 +40,11 @@ template<typename Done> void turnUntil(Done done)
     }
 }
 
-// Bytes that wait in the kernel for the socket to read them.
-int unreadBytes(const QAbstractSocket *socket)
+// Bytes that wait in the kernel for the socket on descriptor to read them.
+int unreadBytes(qintptr descriptor)
 {
     int count = 0;
-    if (socket->socketDescriptor() < 0 || ioctl(int(socket->socketDescriptor()), FIONREAD, &count) != 0)
+    if (descriptor < 0 || ioctl(int(descriptor), FIONREAD, &count) != 0)
         return 0;
     return count;
 }
@@ -100,15 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Let the slave take each write as a read of its own.
         QCoreApplication::processEvents();
     }
-    // Everything written is in the slave's kernel buffer. The slave has
-    // served it once it has read it all, served the whole frames of its last
-    // read (a queued call) and sent every answer, or dropped the connection.
-    auto slaveDone
-        = [&] { return !slaveSide || (unreadBytes(slaveSide) == 0 && slaveSide->bytesToWrite() == 0); };
-    turnUntil(slaveDone);
-    QCoreApplication::processEvents();
-    turnUntil(slaveDone);
-    turnUntil([&] { return unreadBytes(&master) == 0; });
+    // Everything written is in the slave's kernel buffer. The slave serves
+    // the whole frames of each read right where it reads them, so it is done
+    // once it has read it all and sent every answer, or dropped the
+    // connection.
+    turnUntil([&] {
+        return !slaveSide
+            || (unreadBytes(slaveSide->socketDescriptor()) == 0 && slaveSide->bytesToWrite() == 0);
+    });
+    turnUntil([&] { return unreadBytes(master.socketDescriptor()) == 0; });
     checkAnswers(master.readAll());
 
     master.abort();

@@ -1,7 +1,9 @@
 #include "modbustestslave.h"
 #include "rawmaster.h"
+#include "scadasocket.h"
 
 #include <QtTest>
+#include <sys/socket.h>
 
 // The port layer: framing by the MBAP length over the byte stream and the
 // serving of several masters, driven by raw masters that send what a
@@ -25,9 +27,13 @@ private slots:
     void answersGoBackToTheRequester();
     void masterDisconnectingMidFrame();
     void masterLeavingAnswersUnreadIsHeldBack();
+    void masterEndingItsSendingGetsTheWaitingAnswers();
     void connectionsAreCapped();
+    void requestArrivingDuringACallbackWaits_data();
     void requestArrivingDuringACallbackWaits();
     void requesterLeavingDuringACallback();
+    void mastersComingAndGoingDuringACallback();
+    void answerToAMasterGoneUnnoticed();
 
 private:
     std::unique_ptr<ModbusTestSlave> m_slave;
@@ -215,7 +221,7 @@ void TstScadaServer::masterLeavingAnswersUnreadIsHeldBack()
     RawMaster master(m_slave->port());
     QVERIFY(master.waitConnected());
     QVERIFY(spinUntil([this] { return m_slave->server.connectionCount() == 1; }));
-    const QTcpSocket *slaveSide = m_slave->server.findChild<QTcpSocket *>();
+    const ScadaSocket *slaveSide = m_slave->server.findChild<ScadaSocket *>();
     QVERIFY(slaveSide);
 
     // More answers than the kernel buffers of both ends hold, while the
@@ -244,6 +250,45 @@ void TstScadaServer::masterLeavingAnswersUnreadIsHeldBack()
         QCOMPARE(RawMaster::pduOf(master.receive(), requests.at(i)).left(2), hex("03 fa"));
 }
 
+void TstScadaServer::masterEndingItsSendingGetsTheWaitingAnswers()
+{
+    RawMaster master(m_slave->port());
+    QVERIFY(master.waitConnected());
+    QVERIFY(spinUntil([this] { return m_slave->server.connectionCount() == 1; }));
+    const ScadaSocket *slaveSide = m_slave->server.findChild<ScadaSocket *>();
+    QVERIFY(slaveSide);
+
+    // Small kernel buffers on the way back, and a master that takes in next
+    // to nothing: most answers to a burst that fits the slave's buffer have
+    // to wait in the slave when the master ends its sending.
+    const int small = 4096;
+    setsockopt(int(slaveSide->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    setsockopt(int(master.socket.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    master.socket.setReadBufferSize(1024);
+    const int count = 340;
+    QList<QByteArray> requests;
+    QByteArray burst;
+    for (int i = 0; i < count; ++i) {
+        requests << RawMaster::frame(quint16(i), hex("03 0000 007d"));
+        burst += requests.last();
+    }
+    master.send(burst);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("received bytes left unanswered"));
+    QCOMPARE(::shutdown(int(master.socket.socketDescriptor()), SHUT_WR), 0);
+    spinUntil([] { return false; }, 100);
+
+    // Every request taken is answered, in order, before the connection ends.
+    master.socket.setReadBufferSize(0);
+    QVERIFY(spinUntil([&] { return master.socket.state() == QAbstractSocket::UnconnectedState; }));
+    int answered = 0;
+    while (master.socket.bytesAvailable() > 0 && answered < count) {
+        QCOMPARE(RawMaster::pduOf(master.receive(), requests.at(answered)).left(2), hex("03 fa"));
+        ++answered;
+    }
+    QCOMPARE(master.socket.bytesAvailable(), 0);
+    QCOMPARE(answered, m_slave->bank.calls.size());
+}
+
 void TstScadaServer::connectionsAreCapped()
 {
     std::vector<std::unique_ptr<RawMaster>> masters;
@@ -268,12 +313,24 @@ void TstScadaServer::connectionsAreCapped()
     QCOMPARE(late.request(readRegister(4)), registerAnswer(4));
 }
 
+void TstScadaServer::requestArrivingDuringACallbackWaits_data()
+{
+    QTest::addColumn<bool>("sameMaster");
+    QTest::newRow("from another master") << false;
+    // Arrives while the notification that serves the first is still
+    // running.
+    QTest::newRow("from the requester") << true;
+}
+
 void TstScadaServer::requestArrivingDuringACallbackWaits()
 {
+    QFETCH(bool, sameMaster);
+
     RawMaster first(m_slave->port());
     QVERIFY(first.waitConnected());
-    RawMaster second(m_slave->port());
-    QVERIFY(second.waitConnected());
+    RawMaster other(m_slave->port());
+    QVERIFY(other.waitConnected());
+    RawMaster &second = sameMaster ? first : other;
     const QByteArray firstRequest = RawMaster::frame(1, readRegister(0x10));
     const QByteArray secondRequest = RawMaster::frame(2, readRegister(0x20));
 
@@ -307,6 +364,68 @@ void TstScadaServer::requesterLeavingDuringACallback()
     leaving->send(RawMaster::frame(1, readRegister(0)));
     QVERIFY(spinUntil([this] { return m_slave->server.connectionCount() == 0; }));
     leaving.reset();
+
+    RawMaster next(m_slave->port());
+    QVERIFY(next.waitConnected());
+    QCOMPARE(next.request(readRegister(1)), registerAnswer(1));
+}
+
+void TstScadaServer::mastersComingAndGoingDuringACallback()
+{
+    RawMaster requester(m_slave->port());
+    QVERIFY(requester.waitConnected());
+    auto leaving = std::make_unique<RawMaster>(m_slave->port());
+    QVERIFY(leaving->waitConnected());
+    RawMaster staying(m_slave->port());
+    QVERIFY(staying.waitConnected());
+    QVERIFY(spinUntil([this] { return m_slave->server.connectionCount() == 3; }));
+    std::unique_ptr<RawMaster> arriving;
+    const QByteArray stayingRequest = RawMaster::frame(3, readRegister(0x30));
+
+    // While the requester's callback turns the event loop, one master
+    // leaves in the middle of a request, another comes and asks, and a
+    // third asks too.
+    bool done = false;
+    m_slave->bank.duringCall = [&] {
+        if (done)
+            return;
+        done = true;
+        leaving->send(RawMaster::frame(2, readRegister(0x20)).left(9));
+        leaving->socket.abort();
+        arriving = std::make_unique<RawMaster>(m_slave->port());
+        staying.send(stayingRequest);
+        QTest::qWait(50);
+        QVERIFY(arriving->waitConnected());
+        arriving->send(RawMaster::frame(4, readRegister(0x40)));
+        QTest::qWait(50);
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disconnected, 9 received bytes left unanswered"));
+    QCOMPARE(requester.request(readRegister(0x10)), registerAnswer(0x10));
+    QCOMPARE(RawMaster::pduOf(staying.receive(), stayingRequest), registerAnswer(0x30));
+    QCOMPARE(RawMaster::pduOf(arriving->receive(), RawMaster::frame(4, readRegister(0x40))),
+             registerAnswer(0x40));
+    QVERIFY(spinUntil([this] { return m_slave->server.connectionCount() == 3; }));
+    QCOMPARE(requester.request(readRegister(0x11)), registerAnswer(0x11));
+}
+
+void TstScadaServer::answerToAMasterGoneUnnoticed()
+{
+    RawMaster gone(m_slave->port());
+    QVERIFY(gone.waitConnected());
+    // The master resets the connection and the slave hears of it only when
+    // it answers: its callback does not turn the event loop.
+    m_slave->bank.duringCall = [&] {
+        if (gone.socket.state() != QAbstractSocket::ConnectedState)
+            return;
+        const linger reset { 1, 0 };
+        setsockopt(int(gone.socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        gone.socket.abort();
+        QThread::msleep(50);
+    };
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("ScadaSocket: .* disconnected \\(answer not sent - "));
+    gone.send(RawMaster::frame(1, readRegister(0)));
+    QVERIFY(spinUntil([this] { return m_slave->server.connectionCount() == 0; }));
 
     RawMaster next(m_slave->port());
     QVERIFY(next.waitConnected());
