@@ -1,5 +1,6 @@
 #include "commandsocket.h"
 
+#include "common.h"
 #include "parameters.h"
 
 #include <cmath>
@@ -11,13 +12,16 @@ namespace {
 const char *const addedReply = "[I] added to queue\n";
 const char *const queueFullReply = "[E] Not added: the write queue is full, try again later\n";
 
+// A parameter number: decimal, 0 to 65535. A larger or negative number is
+// refused rather than wrapped onto some other parameter.
 bool parseId(const QString &text, quint16 *id)
 {
     bool ok = false;
-    const qlonglong number = text.toLongLong(&ok, 10);
-    // Numbers are taken modulo 65536.
-    *id = quint16(quint64(number) & 0xFFFF);
-    return ok;
+    const uint number = text.toUInt(&ok, 10);
+    if (!ok || number > 0xFFFF)
+        return false;
+    *id = quint16(number);
+    return true;
 }
 
 // Truncation toward zero into the range of an unsigned 32-bit word.
@@ -111,6 +115,19 @@ QByteArray CommandSocket::receive(const QByteArray &bytes)
     return replies;
 }
 
+// The store's range of a known parameter, as the screens and SCADA check
+// it; a number the store does not know has no range to check.
+QByteArray CommandSocket::outOfRange(quint16 id, float value) const
+{
+    const ParameterDef *def = m_parameters->getParameter(id);
+    if (!def || Common::checkRange(value, def->min, def->max, static_cast<unsigned int>(def->discret)))
+        return {};
+    return QStringLiteral("[E] Value out of range %1 ... %2. ")
+        .arg(double(def->min), 0, 'g', 6)
+        .arg(double(def->max), 0, 'g', 6)
+        .toLatin1();
+}
+
 QByteArray CommandSocket::execute(const QByteArray &line)
 {
     const int zero = line.indexOf('\0');
@@ -149,10 +166,17 @@ QByteArray CommandSocket::execute(const QByteArray &line)
     const float value = pieces.at(1).toFloat(&ok);
     if (!ok)
         return "[E] Not recognized param_value. " + usage;
-    if (!set) {
+    // setb stores a raw word in the image on purpose, unchecked.
+    if (setb) {
         emit signalParamUpdated(id, toWord(value), ParamCmd::Value);
         return addedReply;
     }
+    // A write to the controller is checked as the screens and SCADA check
+    // theirs.
+    if (!std::isfinite(value))
+        return "[E] Not recognized param_value. " + usage;
+    if (const QByteArray refusal = outOfRange(id, value); !refusal.isEmpty())
+        return refusal + usage;
     // Queued from this thread, so the client learns whether the write was
     // taken.
     return m_parameters->set(id, value, 3) == 0 ? addedReply : queueFullReply;

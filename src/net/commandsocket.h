@@ -38,6 +38,9 @@ signals:
 
 private:
     QByteArray execute(const QByteArray &line);
+    // The error line's start for a value outside the parameter's range, or
+    // empty when the value may be written.
+    QByteArray outOfRange(quint16 id, float value) const;
 
     qintptr m_descriptor;
     Parameters *m_parameters;

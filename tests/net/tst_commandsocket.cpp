@@ -40,6 +40,8 @@ void TstCommandSocket::initTestCase()
 {
     m_store = std::make_unique<StoreFixture>();
     m_store->report(562, 1234.5f);
+    m_store->report(10002, 0.0f, ParamCmd::Min);
+    m_store->report(10002, 999.99f, ParamCmd::Max);
     m_server = std::make_unique<CommandServer>(m_store->params.get(), quint16(0));
     QVERIFY(m_server->start());
     m_client = connectClient(*m_server);
@@ -87,9 +89,30 @@ void TstCommandSocket::commandsAndErrors_data()
     QTest::newRow("tabs trimmed") << QByteArray("get \t562\t\n") << QByteArray("El 562 is 1234.5\n");
     QTest::newRow("text after a zero byte")
         << QByteArray("get 562\0 9 9\n", 13) << QByteArray("El 562 is 1234.5\n");
-    QTest::newRow("number modulo 65536, unknown gives 0")
-        << QByteArray("get 70000\n") << QByteArray("El 4464 is 0\n");
-    QTest::newRow("negative number wraps") << QByteArray("get -64974\n") << QByteArray("El 562 is 1234.5\n");
+    QTest::newRow("unknown number gives 0") << QByteArray("get 4464\n") << QByteArray("El 4464 is 0\n");
+    QTest::newRow("number above 65535")
+        << QByteArray("get 70000\n") << QByteArray("[E] Not recognized param_id. Use get param_id\n");
+    QTest::newRow("negative number") << QByteArray("get -64974\n")
+                                     << QByteArray("[E] Not recognized param_id. Use get param_id\n");
+    QTest::newRow("set number above 65535")
+        << QByteArray("set 75538 12.5\n")
+        << QByteArray("[E] Not recognized param_id. Use set param_id param_value\n");
+    QTest::newRow("setb number above 65535")
+        << QByteArray("setb 65536 1\n")
+        << QByteArray("[E] Not recognized param_id. Use setb param_id param_value\n");
+    QTest::newRow("set not a number")
+        << QByteArray("set 100 nan\n")
+        << QByteArray("[E] Not recognized param_value. Use set param_id param_value\n");
+    QTest::newRow("set infinite") << QByteArray(
+        "set 100 -inf\n") << QByteArray("[E] Not recognized param_value. Use set param_id param_value\n");
+    QTest::newRow("set below the minimum")
+        << QByteArray("set 10002 -5\n")
+        << QByteArray("[E] Value out of range 0 ... 999.99. Use set param_id "
+                      "param_value\n");
+    QTest::newRow("set above the maximum")
+        << QByteArray("set 10002 99999\n")
+        << QByteArray("[E] Value out of range 0 ... 999.99. Use set param_id "
+                      "param_value\n");
     QTest::newRow("get too many") << QByteArray("get 562 1\n")
                                   << QByteArray("[E] Not enough params. Use get param_id\n");
     QTest::newRow("get none") << QByteArray("get\n")
@@ -126,11 +149,11 @@ void TstCommandSocket::commandsAndErrors()
 void TstCommandSocket::setWritesTheFloatWordAsACommandSocketWrite()
 {
     QSignalSpy writes(m_store->params.get(), &Parameters::signalParamWrite);
-    m_client->write("set 100 1.5\nset 65636 -2\n");
+    m_client->write("set 100 1.5\nset 100 2\n");
     QCOMPARE(readLines(*m_client, 2), QByteArray("[I] added to queue\n[I] added to queue\n"));
     QTRY_COMPARE(writes.count(), 2);
     QCOMPARE(writes.at(0), (QVariantList { quint16(100), quint32(0x3FC00000), 3 }));
-    QCOMPARE(writes.at(1), (QVariantList { quint16(100), quint32(0xC0000000), 3 }));
+    QCOMPARE(writes.at(1), (QVariantList { quint16(100), quint32(0x40000000), 3 }));
 }
 
 void TstCommandSocket::setOnAFullWriteQueueAnswersAnError()
@@ -182,7 +205,7 @@ void TstCommandSocket::linesAreCollectedAcrossSegments()
     }
     QCOMPARE(readLines(*m_client, 1), QByteArray("El 562 is 1234.5\n"));
 
-    m_client->write("get 562\nget 70000\n");
+    m_client->write("get 562\nget 4464\n");
     QCOMPARE(readLines(*m_client, 2), QByteArray("El 562 is 1234.5\nEl 4464 is 0\n"));
 }
 
