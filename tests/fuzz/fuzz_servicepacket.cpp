@@ -28,6 +28,9 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         const int count = int(qMin<qint64>(maxSize, in.size()));
+        // QIODevice may ask for nothing into no buffer at all.
+        if (count == 0)
+            return 0;
         memcpy(data, in.constData(), size_t(count));
         in.remove(0, count);
         return count;
