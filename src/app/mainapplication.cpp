@@ -25,6 +25,7 @@
 #include "spidriver.h"
 #include "spithread.h"
 #include "splashscreen.h"
+#include "threadfinish.h"
 #include "unixsignalnotifier.h"
 #include "update.h"
 #include "usbconnectdialog.h"
@@ -55,6 +56,13 @@ constexpr quint8 operationStoppedOnly = 3;
 constexpr quint16 paramStepwiseCommand = 761;
 constexpr qint64 stepwiseDialogMs = 20000;
 constexpr int waitDialogShowDelayMs = 100;
+// Whatever a client or the controller does, the panel ends within 2 s of
+// being asked to: each thread it waits for gets this long, the link a
+// little more than its 500 ms reply time-out. The threads are waited for
+// while serving the calls they may be blocked on (the link hands values
+// over by blocking queued calls).
+constexpr int scadaThreadDeadlineMs = 400;
+constexpr int spiThreadDeadlineMs = 700;
 } // namespace
 
 MainApplication::MainApplication(int &argc, char **argv)
@@ -246,16 +254,11 @@ void MainApplication::quitSpi()
     if (!m_spiThread)
         return;
     m_spiThread->exit(0);
-    waitServingCalls(m_spiThread);
-    m_spiThread->deleteLater();
+    // An exchange lasts at most its 500 ms reply time-out.
+    if (finishThread(m_spiThread, spiThreadDeadlineMs, QStringLiteral("SPI thread"), true))
+        m_spiThread->deleteLater();
     m_spiThread = nullptr;
     m_spiDriver = nullptr;
-}
-
-void MainApplication::waitServingCalls(QThread *thread)
-{
-    while (!thread->wait(10))
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // One SCADA thread serves for the lifetime; a change of protocol replaces
@@ -298,8 +301,8 @@ void MainApplication::quitScada()
     if (m_scada)
         QMetaObject::invokeMethod(m_scada, "setProcessEnabled", Qt::QueuedConnection, Q_ARG(bool, false));
     m_scadaThread->exit(0);
-    waitServingCalls(m_scadaThread);
-    delete m_scadaThread;
+    if (finishThread(m_scadaThread, scadaThreadDeadlineMs, QStringLiteral("SCADA thread"), true))
+        delete m_scadaThread;
     m_scadaThread = nullptr;
 }
 

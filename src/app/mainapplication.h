@@ -148,9 +148,6 @@ private:
     void initNtp();
     void quitSpi();
     void quitScada();
-    // Waits for a thread to finish while serving the calls it may be
-    // blocked on (the link hands values over by blocking queued calls).
-    static void waitServingCalls(QThread *thread);
     bool handleStartStopKey(QEvent *event);
 
     QString m_resourcesPath;

@@ -2,8 +2,15 @@
 
 #include "commandsocket.h"
 #include "platformconfig.h"
+#include "threadfinish.h"
 
 #include <QThread>
+
+namespace {
+// A connection ends as soon as its thread takes the request to; one that is
+// stuck is left behind so that the shutdown goes on.
+constexpr int connectionDeadlineMs = 300;
+} // namespace
 
 CommandServer::CommandServer(Parameters *parameters, QObject *parent)
     : CommandServer(parameters, PlatformConfig::instance().commandPort(), parent)
@@ -22,7 +29,7 @@ CommandServer::~CommandServer()
     // must be gone before this object deletes them.
     emit signalQuit();
     for (QThread *thread : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
-        thread->wait();
+        finishThread(thread, connectionDeadlineMs, QStringLiteral("console connection"));
 }
 
 bool CommandServer::start()

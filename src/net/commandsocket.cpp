@@ -66,10 +66,15 @@ void CommandSocket::process()
 
 void CommandSocket::quit()
 {
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->close();
-    else
-        emit finished();
+    // Aborted, not closed: a close waits for output that a client which
+    // never reads would hold up for ever.
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        disconnect(m_socket, nullptr, this, nullptr);
+        qDebug() << "[I] CS[" << m_descriptor << "]: Connection closed by the panel,"
+                 << m_socket->bytesToWrite() << "unsent bytes dropped";
+        m_socket->abort();
+    }
+    emit finished();
 }
 
 void CommandSocket::disconnected()

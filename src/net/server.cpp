@@ -2,8 +2,15 @@
 
 #include "platformconfig.h"
 #include "socketserver.h"
+#include "threadfinish.h"
 
 #include <QThread>
+
+namespace {
+// A connection ends as soon as its thread takes the request to; one that is
+// stuck is left behind so that the shutdown goes on.
+constexpr int connectionDeadlineMs = 300;
+} // namespace
 
 TcpServer::TcpServer(Parameters *parameters, SpiDriver *link, QObject *parent)
     : TcpServer(parameters, link, PlatformConfig::instance().servicePort(), parent)
@@ -27,7 +34,7 @@ TcpServer::~TcpServer()
     // threads must be gone before this object deletes them.
     emit signalCloseConnections();
     for (QThread *thread : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
-        thread->wait();
+        finishThread(thread, connectionDeadlineMs, QStringLiteral("service socket connection"));
 }
 
 int TcpServer::connectionCount() const

@@ -25,6 +25,7 @@ private slots:
     void tooLongLineIsDiscarded();
     void closeSaysByeAndEndsTheConnection();
     void destroyingTheListenerEndsEveryConnection();
+    void clientThatNeverReadsDoesNotHoldUpTheEnd();
 
 private:
     std::unique_ptr<QTcpSocket> connectClient(CommandServer &server);
@@ -262,6 +263,30 @@ void TstCommandSocket::destroyingTheListenerEndsEveryConnection()
     server.reset();
     for (auto &client : clients)
         QTRY_COMPARE(client->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TstCommandSocket::clientThatNeverReadsDoesNotHoldUpTheEnd()
+{
+    auto server = std::make_unique<CommandServer>(m_store->params.get(), quint16(0));
+    QVERIFY(server->start());
+    std::unique_ptr<QTcpSocket> client = connectClient(*server);
+    QVERIFY(client);
+    // Far more answers than the connection's buffers take, never read:
+    // the panel's side is left with output it cannot send.
+    client->setReadBufferSize(1);
+    const QByteArray lines = QByteArray("get 562\n").repeated(512 * 1024);
+    client->write(lines);
+    QTRY_VERIFY_WITH_TIMEOUT(client->bytesToWrite() == 0, 20000);
+    QTest::qWait(500);
+
+    // The connection is aborted, its output dropped; the listener goes at
+    // once (a hang here is the fault).
+    QElapsedTimer ending;
+    ending.start();
+    server.reset();
+    QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+    client->setReadBufferSize(0);
+    QTRY_COMPARE_WITH_TIMEOUT((client->readAll(), client->state()), QAbstractSocket::UnconnectedState, 10000);
 }
 
 QTEST_GUILESS_MAIN(TstCommandSocket)
