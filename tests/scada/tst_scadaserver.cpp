@@ -58,6 +58,15 @@ QByteArray registerAnswer(quint16 address)
     return QByteArray::fromHex("0302") + char(value >> 8) + char(value);
 }
 
+// Reads of 125 registers with the transaction numbers 0 .. count - 1.
+QList<QByteArray> readBurst(int count)
+{
+    QList<QByteArray> requests;
+    for (int i = 0; i < count; ++i)
+        requests << RawMaster::frame(quint16(i), hex("03 0000 007d"));
+    return requests;
+}
+
 } // namespace
 
 void TstScadaServer::init()
@@ -228,13 +237,8 @@ void TstScadaServer::masterLeavingAnswersUnreadIsHeldBack()
     // master takes in next to nothing.
     const int count = 30000;
     master.socket.setReadBufferSize(1024);
-    QList<QByteArray> requests;
-    QByteArray burst;
-    for (int i = 0; i < count; ++i) {
-        requests << RawMaster::frame(quint16(i), hex("03 0000 007d"));
-        burst += requests.last();
-    }
-    master.send(burst);
+    const QList<QByteArray> requests = readBurst(count);
+    master.send(requests.join());
     qint64 mostWaiting = 0;
     spinUntil(
         [&] {
@@ -266,13 +270,8 @@ void TstScadaServer::masterEndingItsSendingGetsTheWaitingAnswers()
     setsockopt(int(master.socket.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     master.socket.setReadBufferSize(1024);
     const int count = 340;
-    QList<QByteArray> requests;
-    QByteArray burst;
-    for (int i = 0; i < count; ++i) {
-        requests << RawMaster::frame(quint16(i), hex("03 0000 007d"));
-        burst += requests.last();
-    }
-    master.send(burst);
+    const QList<QByteArray> requests = readBurst(count);
+    master.send(requests.join());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("received bytes left unanswered"));
     QCOMPARE(::shutdown(int(master.socket.socketDescriptor()), SHUT_WR), 0);
     spinUntil([] { return false; }, 100);
