@@ -7,9 +7,9 @@
 #include <QThread>
 
 namespace {
-// A connection ends as soon as its thread takes the request to; one that is
-// stuck is left behind so that the shutdown goes on.
-constexpr int connectionDeadlineMs = 300;
+// The connections end as soon as their threads take the request to; one
+// that is stuck is left behind so that the shutdown goes on.
+constexpr int connectionsDeadlineMs = 300;
 } // namespace
 
 CommandServer::CommandServer(Parameters *parameters, QObject *parent)
@@ -28,8 +28,8 @@ CommandServer::~CommandServer()
     // Each connection closes its socket and ends its thread; the threads
     // must be gone before this object deletes them.
     emit signalQuit();
-    for (QThread *thread : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
-        finishThread(thread, connectionDeadlineMs, QStringLiteral("console connection"));
+    finishThreads(findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly), connectionsDeadlineMs,
+                  QStringLiteral("console connection"));
 }
 
 bool CommandServer::start()

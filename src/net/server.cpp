@@ -7,9 +7,9 @@
 #include <QThread>
 
 namespace {
-// A connection ends as soon as its thread takes the request to; one that is
-// stuck is left behind so that the shutdown goes on.
-constexpr int connectionDeadlineMs = 300;
+// The connections end as soon as their threads take the request to; one
+// that is stuck is left behind so that the shutdown goes on.
+constexpr int connectionsDeadlineMs = 300;
 } // namespace
 
 TcpServer::TcpServer(Parameters *parameters, SpiDriver *link, QObject *parent)
@@ -33,8 +33,8 @@ TcpServer::~TcpServer()
     // Each connection is deleted in its own thread, which then ends; the
     // threads must be gone before this object deletes them.
     emit signalCloseConnections();
-    for (QThread *thread : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
-        finishThread(thread, connectionDeadlineMs, QStringLiteral("service socket connection"));
+    finishThreads(findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly), connectionsDeadlineMs,
+                  QStringLiteral("service socket connection"));
 }
 
 int TcpServer::connectionCount() const

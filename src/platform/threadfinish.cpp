@@ -18,15 +18,28 @@ bool waitServingCalls(QThread *thread, const QDeadlineTimer &deadline)
     return true;
 }
 
-} // namespace
-
-bool finishThread(QThread *thread, int deadlineMs, const QString &name, bool serveQueuedCalls)
+bool finish(QThread *thread, const QDeadlineTimer &deadline, int deadlineMs, const QString &name,
+            bool serveQueuedCalls)
 {
-    const QDeadlineTimer deadline(deadlineMs);
     if (serveQueuedCalls ? waitServingCalls(thread, deadline) : thread->wait(deadline))
         return true;
     qWarning().noquote()
         << QStringLiteral("%1: the thread did not end within %2 ms, left running").arg(name).arg(deadlineMs);
     thread->setParent(nullptr);
     return false;
+}
+
+} // namespace
+
+bool finishThread(QThread *thread, int deadlineMs, const QString &name, bool serveQueuedCalls)
+{
+    return finish(thread, QDeadlineTimer(deadlineMs), deadlineMs, name, serveQueuedCalls);
+}
+
+void finishThreads(const QList<QThread *> &threads, int deadlineMs, const QString &name)
+{
+    // One deadline for all: stuck connections do not add up.
+    const QDeadlineTimer deadline(deadlineMs);
+    for (QThread *thread : threads)
+        finish(thread, deadline, deadlineMs, name, false);
 }

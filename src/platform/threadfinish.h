@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QThread;
@@ -11,3 +12,5 @@ class QThread;
 // is taken out of its parent so that nothing deletes it while it runs, and
 // false is returned; the caller must not delete it either.
 bool finishThread(QThread *thread, int deadlineMs, const QString &name, bool serveQueuedCalls = false);
+// The same for a listener's connection threads, all within one deadline.
+void finishThreads(const QList<QThread *> &threads, int deadlineMs, const QString &name);
