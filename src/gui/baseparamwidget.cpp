@@ -95,12 +95,10 @@ BaseParamWidget::BaseParamWidget(quint16 id, QWidget *parent)
 
 bool BaseParamWidget::writeParams(const QVector<ParamWrite> &writes)
 {
+    // The store's queue logs a refusal.
     Parameters *params = GuiContext::parameters();
-    if (!params || !params->setAll(writes)) {
-        qWarning() << "BaseParamWidget: write of parameter" << writes.value(0).id
-                   << "refused, the controller link's write queue is full";
+    if (!params || !params->setAll(writes))
         return false;
-    }
     for (const ParamWrite &write : writes)
         emit signalParamWrite(write.id, write.value);
     return true;

@@ -36,10 +36,10 @@ using ParamReports = QVector<ParamReport>;
 // controller, queued for the link in writeQueue() and announced by
 // signalParamWrite, and the image changes only when the controller reports
 // a value (slotParamUpdated). set() may be called from any thread: it only
-// queues. Only the GUI thread changes
-// the store; the hash is built once in init() and never modified afterwards,
-// and the changing fields are single atomic words, so other threads may read
-// values through get(), getU32(), getMin(), getMax() and getPhysic().
+// queues. Only the GUI thread changes the store; the hash is built once in
+// init() and never modified afterwards, and the changing fields are single
+// atomic words, so other threads may read values through get(), getU32(),
+// getMin(), getMax() and getPhysic().
 class Parameters : public QObject
 {
     Q_OBJECT
