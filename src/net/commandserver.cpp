@@ -49,6 +49,8 @@ int CommandServer::connectionCount() const
 
 void CommandServer::incomingConnection(qintptr descriptor)
 {
+    if (!m_limit.admit(descriptor, connectionCount()))
+        return;
     auto *connection = new CommandSocket(descriptor, m_parameters);
     auto *thread = new QThread(this);
     connect(thread, &QThread::started, connection, &CommandSocket::process);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connectionlimit.h"
+
 #include <QTcpServer>
 
 class Parameters;
@@ -11,6 +13,10 @@ class CommandServer : public QTcpServer
 {
     Q_OBJECT
 public:
+    // Clients served at once: the console is a maintenance aid for one
+    // engineer at a time, with room for a script beside.
+    static constexpr int maxConnections = 4;
+
     // start() listens on the configured command port.
     explicit CommandServer(Parameters *parameters, QObject *parent = nullptr);
     // start() listens on the given port (0: any free port).
@@ -30,4 +36,5 @@ protected:
 private:
     Parameters *m_parameters;
     quint16 m_port;
+    ConnectionLimit m_limit { maxConnections, QStringLiteral("[W] CS") };
 };

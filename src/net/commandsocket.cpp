@@ -1,5 +1,6 @@
 #include "commandsocket.h"
 
+#include "clientbound.h"
 #include "common.h"
 #include "parameters.h"
 
@@ -8,6 +9,12 @@
 #include <QTcpSocket>
 
 namespace {
+
+// Lines are read 4 kB at a time, whose replies are at most some 40 kB.
+// Lines wait while more than 64 kB of replies do; nothing is pushed to a
+// console, so its output stays near that. A client that reads nothing for
+// 20 s is gone.
+const ClientBound::Limits clientLimits { 4 * 1024, 64 * 1024, 1024 * 1024, 20000 };
 
 const char *const addedReply = "[I] added to queue\n";
 const char *const queueFullReply = "[E] Not added: the write queue is full, try again later\n";
@@ -57,6 +64,8 @@ void CommandSocket::process()
         emit finished();
         return;
     }
+    m_bound = new ClientBound(m_socket, clientLimits, QStringLiteral("[W] CS[ %1 ]").arg(m_descriptor), this);
+    connect(m_bound, &ClientBound::resumed, this, &CommandSocket::slotReadyRead);
     connect(m_socket, &QTcpSocket::readyRead, this, &CommandSocket::slotReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &CommandSocket::disconnected);
     connect(this, &CommandSocket::signalParamUpdated, m_parameters, &Parameters::slotParamUpdated);
@@ -85,9 +94,14 @@ void CommandSocket::disconnected()
 
 void CommandSocket::slotReadyRead()
 {
+    if (!m_bound->acceptsRequests())
+        return;
     const QByteArray replies = receive(m_socket->readAll());
-    if (!replies.isEmpty())
+    if (!replies.isEmpty()) {
         m_socket->write(replies);
+        if (!m_bound->checkOutput())
+            return;
+    }
     if (m_closing)
         m_socket->close();
 }

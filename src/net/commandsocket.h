@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QObject>
 
+class ClientBound;
 class Parameters;
 class QTcpSocket;
 
 // One client of the command socket, a plain-text console living in a thread
 // of its own. Commands are lines: bytes are collected up to a line feed and
 // every complete line is one command, so a command may arrive in pieces
-// and several may arrive together.
+// and several may arrive together. A client that does not read its
+// replies is held back, then dropped (ClientBound).
 class CommandSocket : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ private:
     qintptr m_descriptor;
     Parameters *m_parameters;
     QTcpSocket *m_socket = nullptr;
+    ClientBound *m_bound = nullptr;
     QByteArray m_pending;
     // The tail of a line that was too long, dropped up to its line feed.
     bool m_discarding = false;

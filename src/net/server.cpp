@@ -47,6 +47,8 @@ int TcpServer::connectionCount() const
 
 void TcpServer::incomingConnection(qintptr descriptor)
 {
+    if (!m_limit.admit(descriptor, connectionCount()))
+        return;
     qDebug() << "New incoming connection:" << descriptor;
     auto *thread = new QThread(this);
     auto *connection = new SocketServer(descriptor, m_parameters, m_link);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connectionlimit.h"
+
 #include <QTcpServer>
 
 class Parameters;
@@ -12,6 +14,10 @@ class TcpServer : public QTcpServer
 {
     Q_OBJECT
 public:
+    // Clients served at once: the service tools of a crew, with room to
+    // spare. Each holds a thread and at most a few MB of buffers.
+    static constexpr int maxConnections = 8;
+
     // Listens on the configured service port.
     TcpServer(Parameters *parameters, SpiDriver *link, QObject *parent = nullptr);
     // Listens on the given port (0: any free port).
@@ -30,4 +36,5 @@ protected:
 private:
     Parameters *m_parameters;
     SpiDriver *m_link;
+    ConnectionLimit m_limit { maxConnections, QStringLiteral("Service socket") };
 };

@@ -1,5 +1,6 @@
 #include "socketserver.h"
 
+#include "clientbound.h"
 #include "parameterdef.h"
 #include "parameters.h"
 #include "spidriver.h"
@@ -12,6 +13,12 @@ namespace {
 
 constexpr int sizeFieldLength = 2;
 constexpr int commandLength = 2;
+
+// The read buffer holds the longest packet whole (a 16-bit block size).
+// Requests wait while more than 256 kB of answers do; one read of 32767
+// values adds 426 kB more, and 2 MB leaves room for what the link pushes
+// meanwhile. A client that reads nothing for 20 s is gone.
+const ClientBound::Limits clientLimits { 128 * 1024, 256 * 1024, 2 * 1024 * 1024, 20000 };
 
 QDataStream &prepared(QDataStream &stream)
 {
@@ -31,6 +38,7 @@ SocketServer::SocketServer(qintptr descriptor, Parameters *parameters, SpiDriver
     : m_descriptor(descriptor)
     , m_parameters(parameters)
     , m_link(link)
+    , m_requestLog(QStringLiteral("service client %1").arg(descriptor))
 { }
 
 SocketServer::~SocketServer()
@@ -68,6 +76,8 @@ void SocketServer::process()
 void SocketServer::serve(QIODevice *device)
 {
     m_device = device;
+    m_bound = new ClientBound(device, clientLimits, QStringLiteral("Socket: %1").arg(m_descriptor), this);
+    connect(m_bound, &ClientBound::resumed, this, &SocketServer::slotReceivePacket);
     connect(device, &QIODevice::readyRead, this, &SocketServer::slotReceivePacket);
     // Bytes that arrived before the connection was made are not announced
     // again.
@@ -76,7 +86,7 @@ void SocketServer::serve(QIODevice *device)
 
 void SocketServer::slotReceivePacket()
 {
-    while (m_device && m_device->isReadable()) {
+    while (m_device && m_device->isReadable() && m_bound->acceptsRequests()) {
         if (m_blockSize == 0) {
             if (m_device->bytesAvailable() < sizeFieldLength)
                 return;
@@ -140,7 +150,9 @@ void SocketServer::handlePacket(quint16 command, const QByteArray &payload)
         if (in.status() == QDataStream::Ok)
             queueWrite(ParamWrite { id, value, int(eventType) });
         else
-            qWarning() << "Socket:" << m_descriptor << "parameter write too short, skipped";
+            m_requestLog.warn(
+                "short write",
+                QStringLiteral("Socket: %1 parameter write too short, skipped").arg(m_descriptor));
         break;
     }
     case CmdReadLog:
@@ -148,7 +160,9 @@ void SocketServer::handlePacket(quint16 command, const QByteArray &payload)
         QByteArray descriptor;
         in >> descriptor;
         if (in.status() != QDataStream::Ok)
-            qWarning() << "Socket:" << m_descriptor << "log request beyond its block, skipped";
+            m_requestLog.warn(
+                "short log request",
+                QStringLiteral("Socket: %1 log request beyond its block, skipped").arg(m_descriptor));
         else if (command == CmdReadLog)
             emit signalLogRead(descriptor);
         else
@@ -240,11 +254,11 @@ void SocketServer::queueWrite(const ParamWrite &write)
 {
     if (m_parameters->writeQueue().push(write))
         return;
-    ++m_refusedWrites;
-    if (m_refusalLog.allow())
-        qWarning() << "Socket:" << m_descriptor << "write of parameter" << write.id
-                   << "refused, the link's write queue is full;" << m_refusedWrites
-                   << "writes of this client refused so far";
+    m_requestLog.warn("write refused",
+                      QStringLiteral("Socket: %1 write of parameter %2 refused, the link's "
+                                     "write queue is full")
+                          .arg(m_descriptor)
+                          .arg(write.id));
 }
 
 void SocketServer::sendPacket(quint16 command, const QByteArray &payload)
@@ -258,4 +272,5 @@ void SocketServer::sendPacket(quint16 command, const QByteArray &payload)
     out.device()->seek(0);
     out << quint16(packet.size() - sizeFieldLength);
     m_device->write(packet);
+    m_bound->checkOutput();
 }

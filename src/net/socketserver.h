@@ -1,11 +1,12 @@
 #pragma once
 
-#include "logthrottle.h"
+#include "requestlog.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 
+class ClientBound;
 class Parameters;
 struct ParamWrite;
 class QIODevice;
@@ -19,7 +20,8 @@ class SpiDriver;
 // data stream does: big-endian integers, byte arrays with a 32-bit length.
 // Reads of values, minima, maxima and physic codes are answered at once from
 // the parameter store; writes, event reads and log reads go to the link,
-// and whatever the link brings in is pushed to every client.
+// and whatever the link brings in is pushed to every client. A client that
+// does not read what it asked for is held back, then dropped (ClientBound).
 class SocketServer : public QObject
 {
     Q_OBJECT
@@ -80,7 +82,7 @@ private:
     SpiDriver *m_link;
     QTcpSocket *m_socket = nullptr;
     QIODevice *m_device = nullptr;
+    ClientBound *m_bound = nullptr;
     quint16 m_blockSize = 0;
-    quint64 m_refusedWrites = 0;
-    LogThrottle m_refusalLog;
+    RequestLog m_requestLog;
 };

@@ -18,6 +18,8 @@ public:
     bool allow();
     // Occurrences held back before the one allow() just let through.
     quint64 heldBack() const { return m_reported; }
+    // Occurrences held back since the last line let through.
+    quint64 pending() const { return m_held; }
 
 private:
     qint64 m_intervalMs;

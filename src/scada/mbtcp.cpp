@@ -1,6 +1,6 @@
 #include "mbtcp.h"
 
-#include <QDebug>
+#include "requestlog.h"
 
 eMBErrorCode eMBTCPReceive(quint8 **ppucFrame, quint16 *pusLength)
 {
@@ -12,7 +12,9 @@ eMBErrorCode eMBTCPReceive(quint8 **ppucFrame, quint16 *pusLength)
     // function code.
     const quint16 usProtocolId = usMBGetU16(pucMBTCPFrame + MB_TCP_PID);
     if (usProtocolId != MB_TCP_PROTOCOL_ID) {
-        qWarning() << "Modbus: frame with protocol identifier" << usProtocolId << "dropped";
+        RequestLog::warning(
+            "protocol identifier",
+            QStringLiteral("Modbus: frame with protocol identifier %1 dropped").arg(usProtocolId));
         return MB_EIO;
     }
     *ppucFrame = pucMBTCPFrame + MB_TCP_FUNC;

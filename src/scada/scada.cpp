@@ -4,6 +4,7 @@
 #include "mb.h"
 #include "parameters.h"
 #include "platformconfig.h"
+#include "requestlog.h"
 #include "scadaserver.h"
 #include "spidriver.h"
 #include "units.h"
@@ -147,6 +148,7 @@ void Scada::process()
                 &SpiDriver::slotSpiRequestLogCompressRN);
         connect(m_link, &SpiDriver::signalSpiResiveLogCompressRN, this, &Scada::slotScadaResiveCompressLogRN,
                 Qt::DirectConnection);
+        connect(m_link, &SpiDriver::signalConnectCore, this, &Scada::slotConnectCore, Qt::DirectConnection);
     }
     buildTable();
 
@@ -258,7 +260,8 @@ int Scada::getIndexAtAddress(int address, unsigned char type)
         if (row.address == wire && (type == 0 || row.typeData == type))
             return i;
     }
-    qWarning().noquote() << QStringLiteral("Scada: not found Register (address = %1)").arg(wire);
+    RequestLog::warning("unmapped register",
+                        QStringLiteral("Scada: not found Register (address = %1)").arg(wire));
     return -1;
 }
 
@@ -607,6 +610,11 @@ void Scada::slotScadaResiveCompressLogRN(QByteArray header, QByteArray data)
     deliverLog(header, data);
 }
 
+void Scada::slotConnectCore(bool connected)
+{
+    m_coreConnected.store(connected, std::memory_order_relaxed);
+}
+
 bool Scada::waitForLog(QByteArray *header, QByteArray *data)
 {
     QElapsedTimer elapsed;
@@ -614,7 +622,9 @@ bool Scada::waitForLog(QByteArray *header, QByteArray *data)
     QMutexLocker lock(&m_logMutex);
     while (m_logHeader.isEmpty()) {
         if (elapsed.elapsed() >= answerTimeoutMs) {
-            qWarning() << "Scada: no answer to the log request within" << answerTimeoutMs << "ms";
+            RequestLog::warning(
+                "log answer",
+                QStringLiteral("Scada: no answer to the log request within %1 ms").arg(answerTimeoutMs));
             return false;
         }
         m_logArrived.wait(&m_logMutex, answerCheckMs);
@@ -626,6 +636,8 @@ bool Scada::waitForLog(QByteArray *header, QByteArray *data)
 
 eMBErrorCode Scada::readFileRecord(unsigned char *buffer, unsigned int byteOffset, unsigned short byteCount)
 {
+    if (isLinkLost())
+        return MB_ETIMEDOUT;
     if (qint64(byteOffset) > m_parameters->getInteger(paramLogSize))
         return MB_EINVAL;
 
@@ -654,6 +666,8 @@ eMBErrorCode Scada::readFileRecord(unsigned char *buffer, unsigned int byteOffse
 eMBErrorCode Scada::slotSoftwareWrite(unsigned short file, unsigned short, unsigned short words,
                                       unsigned char *data)
 {
+    if (isLinkLost())
+        return MB_ETIMEDOUT;
     auto block = [file](quint16 part, const unsigned char *bytes, int size) {
         QByteArray out(6, '\0');
         auto *head = reinterpret_cast<uchar *>(out.data());
@@ -678,8 +692,10 @@ bool Scada::waitForSoftwareQueue()
     elapsed.start();
     while (!m_link || !m_link->isScadaSoftwareQueueEmpty()) {
         if (elapsed.elapsed() >= answerTimeoutMs) {
-            qWarning() << "Scada: software blocks not sent to the controller within" << answerTimeoutMs
-                       << "ms";
+            RequestLog::warning(
+                "software blocks",
+                QStringLiteral("Scada: software blocks not sent to the controller within %1 ms")
+                    .arg(answerTimeoutMs));
             return false;
         }
         QThread::msleep(answerCheckMs);

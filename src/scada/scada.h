@@ -4,6 +4,7 @@
 #include "paramwritequeue.h"
 
 #include <array>
+#include <atomic>
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -156,6 +157,10 @@ public slots:
     void setProcessEnabled(bool on);
     // Runs in the link thread.
     void slotScadaResiveCompressLogRN(QByteArray header, QByteArray data);
+    // The controller link's state, from the link thread. While it is lost,
+    // a request that would wait for the controller is answered "busy" at
+    // once rather than holding every master up.
+    void slotConnectCore(bool connected);
 
 signals:
     void signalSoftwareWrite(QByteArray block);
@@ -215,6 +220,8 @@ protected:
     void setFlag(unsigned short address, bool on) { setValue(address, on ? 1.0f : 0.0f); }
     void setPattern(unsigned short address, quint32 pattern) { setValue(address, fromBits(pattern)); }
 
+    // True while the controller link is lost.
+    bool isLinkLost() const { return !m_coreConnected.load(std::memory_order_relaxed); }
     // Waits for the controller's answer to a log request: false after
     // 5000 ms. On success header and data hold the answer.
     bool waitForLog(QByteArray *header, QByteArray *data);
@@ -243,6 +250,7 @@ private:
     QVector<QPair<int, float>> m_requestRows;
     int m_firstRegisterRow = 0;
     bool m_processEnabled = true;
+    std::atomic_bool m_coreConnected { true };
     quint16 m_port;
     int m_protocolType = 0;
     ScadaServer *m_server = nullptr;

@@ -424,6 +424,8 @@ eMBErrorCode ScadaVelmora::commandLog(unsigned char *buffer, unsigned short valu
 
 eMBErrorCode ScadaVelmora::readLog(unsigned char *buffer, unsigned int address, unsigned short count)
 {
+    if (isLinkLost())
+        return MB_ETIMEDOUT;
     const qint64 offset = qint64(address) - 1;
     if (offset < 0 || offset + count > params()->getInteger(paramLogSize))
         return MB_EINVAL;

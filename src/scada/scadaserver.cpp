@@ -125,6 +125,7 @@ void ScadaServer::release(ScadaSocket *socket)
 void ScadaServer::execute(ScadaSocket *socket, quint16 length)
 {
     requester = socket;
+    const RequestLog::Scope logScope(socket->requestLog());
     framePosition = length;
     xMBPortEventPost(EV_FRAME_RECEIVED);
     // The first step receives the frame and posts its execution, the second
@@ -132,8 +133,11 @@ void ScadaServer::execute(ScadaSocket *socket, quint16 length)
     if (eMBPoll() == MB_ENOERR) {
         eMBPoll();
     } else {
-        qWarning().noquote() << "ScadaServer: the Modbus stack is not enabled, request from" << socket->peer()
-                             << "dropped";
+        socket->requestLog()->warn(
+            "stack disabled",
+            QStringLiteral("ScadaServer: the Modbus stack is not enabled, request from %1 "
+                           "dropped")
+                .arg(socket->peer()));
         eMBEventType dropped;
         xMBPortEventGet(&dropped);
     }

@@ -55,6 +55,7 @@ bool ScadaSocket::attach(qintptr descriptor)
         = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6 *>(&address)->sin6_port
                                               : reinterpret_cast<sockaddr_in *>(&address)->sin_port);
     m_peer = QStringLiteral("%1:%2").arg(host.toString()).arg(port);
+    m_requestLog.setClient(m_peer);
     // Answers are single small writes that the master waits for.
     const int lowDelay = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &lowDelay, sizeof lowDelay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mbtcp.h"
+#include "requestlog.h"
 
 #include <array>
 #include <QByteArray>
@@ -44,6 +45,8 @@ public:
     void abort();
 
     QString peer() const { return m_peer; }
+    // The log of what this master's requests cause.
+    RequestLog *requestLog() { return &m_requestLog; }
     qintptr socketDescriptor() const { return m_descriptor; }
     // Answer bytes that wait for the connection to take them.
     qint64 bytesToWrite() const { return m_unsent.size(); }
@@ -80,4 +83,5 @@ private:
     QByteArray m_unsent;
     bool m_inputEnded = false;
     QString m_peer;
+    RequestLog m_requestLog;
 };

@@ -25,7 +25,8 @@ private slots:
     void tooLongLineIsDiscarded();
     void closeSaysByeAndEndsTheConnection();
     void destroyingTheListenerEndsEveryConnection();
-    void clientThatNeverReadsDoesNotHoldUpTheEnd();
+    void clientThatNeverReadsIsHeldBackAndDoesNotHoldUpTheEnd();
+    void connectionsBeyondTheCapAreRefused();
 
 private:
     std::unique_ptr<QTcpSocket> connectClient(CommandServer &server);
@@ -265,19 +266,20 @@ void TstCommandSocket::destroyingTheListenerEndsEveryConnection()
         QTRY_COMPARE(client->state(), QAbstractSocket::UnconnectedState);
 }
 
-void TstCommandSocket::clientThatNeverReadsDoesNotHoldUpTheEnd()
+void TstCommandSocket::clientThatNeverReadsIsHeldBackAndDoesNotHoldUpTheEnd()
 {
     auto server = std::make_unique<CommandServer>(m_store->params.get(), quint16(0));
     QVERIFY(server->start());
     std::unique_ptr<QTcpSocket> client = connectClient(*server);
     QVERIFY(client);
     // Far more answers than the connection's buffers take, never read:
-    // the panel's side is left with output it cannot send.
+    // the panel's side is left with output it cannot send, and stops
+    // taking lines, so most of them stay with the client.
     client->setReadBufferSize(1);
-    const QByteArray lines = QByteArray("get 562\n").repeated(512 * 1024);
+    const QByteArray lines = QByteArray("get 562\n").repeated(5 * 1024 * 1024);
     client->write(lines);
-    QTRY_VERIFY_WITH_TIMEOUT(client->bytesToWrite() == 0, 20000);
-    QTest::qWait(500);
+    QTest::qWait(2000);
+    QVERIFY2(client->bytesToWrite() > lines.size() / 2, qPrintable(QString::number(client->bytesToWrite())));
 
     // The connection is aborted, its output dropped; the listener goes at
     // once (a hang here is the fault).
@@ -287,6 +289,30 @@ void TstCommandSocket::clientThatNeverReadsDoesNotHoldUpTheEnd()
     QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
     client->setReadBufferSize(0);
     QTRY_COMPARE_WITH_TIMEOUT((client->readAll(), client->state()), QAbstractSocket::UnconnectedState, 10000);
+}
+
+void TstCommandSocket::connectionsBeyondTheCapAreRefused()
+{
+    auto server = std::make_unique<CommandServer>(m_store->params.get(), quint16(0));
+    QVERIFY(server->start());
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < CommandServer::maxConnections; ++i) {
+        clients.push_back(connectClient(*server));
+        QVERIFY(clients.back());
+    }
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^\\[W\\] CS: connection from 127.0.0.1 refused, 4 "
+                                            "clients are connected already \\(1 refused"));
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, server->serverPort());
+    QTRY_COMPARE(refused.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(refused.readAll(), QByteArray());
+
+    // A slot that frees is taken again.
+    clients.front()->abort();
+    QTRY_COMPARE(server->connectionCount(), CommandServer::maxConnections - 1);
+    QVERIFY(connectClient(*server));
 }
 
 QTEST_GUILESS_MAIN(TstCommandSocket)

@@ -108,6 +108,8 @@ private slots:
     void repliesOfTheLinkReachEveryClient();
     void linkStateReachesEveryClient();
     void connectionsEndWithTheirClientsAndTheListener();
+    void clientThatNeverReadsIsHeldBackWhileOthersAreServed();
+    void connectionsBeyondTheCapAreRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -212,8 +214,8 @@ void TstSocketServer::writeOnAFullQueueIsRefusedAndCounted()
     device.open(QIODevice::ReadOnly);
 
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("Socket: 7 write of parameter 562 refused, the link's "
-                                            "write queue is full; 1 writes of this client"));
+                         QRegularExpression("^Socket: 7 write of parameter 562 refused, the link's "
+                                            "write queue is full$"));
     connection.serve(&device);
     QCOMPARE(queue.size(), ParamWriteQueue::capacity);
     QCOMPARE(queue.refusedCount(), 1u);
@@ -337,6 +339,47 @@ void TstSocketServer::connectionsEndWithTheirClientsAndTheListener()
     server.reset();
     for (auto &client : clients)
         QTRY_COMPARE(client->socket.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TstSocketServer::clientThatNeverReadsIsHeldBackWhileOthersAreServed()
+{
+    Client stalled(m_server->serverPort());
+    stalled.socket.setReadBufferSize(1);
+    // Reads of 32767 values each, whose answers are never read.
+    QByteArray request = bytes("FFFE0000");
+    for (int i = 0; i < 32766; ++i)
+        request += bytes("2712");
+    const QByteArray requests = request.repeated(640);
+    stalled.socket.write(requests);
+    QTest::qWait(2000);
+    QVERIFY2(stalled.socket.bytesToWrite() > requests.size() / 2,
+             qPrintable(QString::number(stalled.socket.bytesToWrite())));
+
+    Client other(m_server->serverPort());
+    other.socket.write(bytes("000400002712"));
+    QCOMPARE(other.takeValues(1, { 10002 }).size(), 1);
+}
+
+void TstSocketServer::connectionsBeyondTheCapAreRefused()
+{
+    auto server = std::make_unique<TcpServer>(m_params, m_driver, quint16(0));
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < TcpServer::maxConnections; ++i)
+        clients.push_back(std::make_unique<Client>(server->serverPort()));
+    QTRY_COMPARE(server->connectionCount(), TcpServer::maxConnections);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Service socket: connection from 127.0.0.1 refused, 8 "
+                                            "clients are connected already"));
+    Client refused(server->serverPort());
+    QTRY_COMPARE(refused.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(server->connectionCount(), TcpServer::maxConnections);
+
+    clients.front().reset();
+    QTRY_COMPARE(server->connectionCount(), TcpServer::maxConnections - 1);
+    Client again(server->serverPort());
+    again.socket.write(bytes("000400002712"));
+    QCOMPARE(again.takeValues(1, { 10002 }).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstSocketServer)

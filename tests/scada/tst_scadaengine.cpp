@@ -64,6 +64,7 @@ private slots:
     void fileRecordSwapsBytesOfTheAnswer();
     void fileRecordBeyondTheLogFails();
     void softwareBlocksSplitAbove80Words();
+    void lostLinkAnswersBusyAtOnce();
 };
 
 void TstEngine::lookupFindsRegistersAndCoils()
@@ -357,6 +358,31 @@ void TstEngine::softwareBlocksSplitAbove80Words()
     QCOMPARE(blocks.size(), 2);
     QCOMPARE(blocks.at(0).first().toByteArray(), QByteArray("\x07\x00\x00\x00\x50\x00", 6) + data.left(80));
     QCOMPARE(blocks.at(1).first().toByteArray(), QByteArray("\x07\x00\x01\x00\x52\x00", 6) + data.mid(80));
+}
+
+// Neither request asks the controller, so neither waits for it.
+void TstEngine::lostLinkAnswersBusyAtOnce()
+{
+    Fixture f;
+    f.store.report(1183, 2420);
+    QSignalSpy logRequests(f.map.get(), &Scada::signalScadaRequestCompressLogRN);
+    QSignalSpy blocks(f.map.get(), &Scada::signalSoftwareWrite);
+    f.map->slotConnectCore(false);
+    QByteArray buffer(4, '\0');
+    QCOMPARE(f.map->readFileRecord(reinterpret_cast<quint8 *>(buffer.data()), 242, 4), MB_ETIMEDOUT);
+    QCOMPARE(f.map->slotSoftwareWrite(7, 9, 2, reinterpret_cast<quint8 *>(buffer.data())), MB_ETIMEDOUT);
+    QCOMPARE(logRequests.size(), 0);
+    QCOMPARE(blocks.size(), 0);
+
+    f.map->slotConnectCore(true);
+    const QByteArray header = Scada::logDescriptor(242, 4);
+    std::thread link([&f, header] {
+        QThread::msleep(30);
+        f.map->slotScadaResiveCompressLogRN(header, QByteArray(4, '\1'));
+    });
+    QCOMPARE(f.map->readFileRecord(reinterpret_cast<quint8 *>(buffer.data()), 242, 4), MB_ENOERR);
+    link.join();
+    QCOMPARE(logRequests.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstEngine)

@@ -78,6 +78,7 @@ private slots:
     void clockWrites();
     void commandLog();
     void readLogOutsideTheLog();
+    void readLogOnALostLinkIsBusy();
     void readLogCopiesTheAnswer_data();
     void readLogCopiesTheAnswer();
 };
@@ -453,6 +454,17 @@ void TstVelmora::readLogOutsideTheLog()
     QCOMPARE(f.map->readLog(buffer, 0, 10), MB_EINVAL); // offset -1
     QCOMPARE(f.map->readLog(buffer, 91, 11), MB_EINVAL); // bytes 90..100
     QCOMPARE(f.map->readLog(buffer, 1184, 1), MB_EINVAL);
+    QCOMPARE(requests.count(), 0);
+}
+
+void TstVelmora::readLogOnALostLinkIsBusy()
+{
+    Fixture f;
+    QSignalSpy requests(f.map.get(), &ScadaVelmora::signalScadaRequestCompressLog);
+    f.report(1183, 100);
+    f.map->slotConnectCore(false);
+    quint8 buffer[10];
+    QCOMPARE(f.map->readLog(buffer, 91, 10), MB_ETIMEDOUT);
     QCOMPARE(requests.count(), 0);
 }
 

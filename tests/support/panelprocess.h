@@ -20,7 +20,9 @@ public:
     enum class Output
     {
         Forwarded,
-        Discarded
+        Discarded,
+        // Both channels into a file that log() reads.
+        Logged
     };
 
     PanelProcess(const QString &executable, const QString &spiSocket)
@@ -47,6 +49,9 @@ public:
         m_process.setProcessEnvironment(environment());
         if (output == Output::Forwarded) {
             m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        } else if (output == Output::Logged) {
+            m_process.setProcessChannelMode(QProcess::MergedChannels);
+            m_process.setStandardOutputFile(logPath());
         } else {
             m_process.setStandardOutputFile(QProcess::nullDevice());
             m_process.setStandardErrorFile(QProcess::nullDevice());
@@ -67,6 +72,13 @@ public:
         m_process.kill();
         m_process.waitForFinished(5000);
         return -1;
+    }
+
+    // What the panel has written so far, with Output::Logged.
+    QByteArray log() const
+    {
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The command console opens when the first synchronisation has ended.
@@ -121,6 +133,8 @@ private:
         environment.insert(QStringLiteral("ZCU_COMMAND_PORT"), QString::number(commandPort()));
         return environment;
     }
+
+    QString logPath() const { return m_dir.filePath(QStringLiteral("panel.log")); }
 
     QString folder(const QString &name) const
     {
