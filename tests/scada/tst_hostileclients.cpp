@@ -260,6 +260,7 @@ void TstHostileClients::sigtermEndsThePanelWithStalledClientsConnected()
     ending.start();
     QCOMPARE(m_panel->stop(), 0);
     const qint64 endingMs = ending.elapsed();
+    qInfo("ended %lld ms after SIGTERM", endingMs);
     QVERIFY(m_panel->log().contains("*** Quit application! ***"));
     QVERIFY2(endingMs < 2000, qPrintable(QString::number(endingMs)));
 }
