@@ -16527,5 +16527,25 @@ Delete the logs now?</translation>
         <source>Технологические режимы</source>
         <translation>Process modes</translation>
     </message>
+    <message>
+        <source>Удалить все архивы?</source>
+        <translation>Delete all logs?</translation>
+    </message>
+    <message>
+        <source>Удаление архивов завершено!</source>
+        <translation>Log deletion completed!</translation>
+    </message>
+    <message>
+        <source>Значение вне диапазона</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>Нет связи с контроллером</source>
+        <translation>No link to the controller</translation>
+    </message>
+    <message>
+        <source>Команда ОСТАНОВ будет отправлена при восстановлении связи</source>
+        <translation>The STOP command will be sent when the link returns</translation>
+    </message>
 </context>
 </TS>

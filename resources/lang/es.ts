@@ -16527,5 +16527,25 @@ recomendamos borrar los registros
         <source>Технологические режимы</source>
         <translation>Modos de proceso</translation>
     </message>
+    <message>
+        <source>Удалить все архивы?</source>
+        <translation>¿Borrar todos los registros?</translation>
+    </message>
+    <message>
+        <source>Удаление архивов завершено!</source>
+        <translation>¡Borrado de registros completado!</translation>
+    </message>
+    <message>
+        <source>Значение вне диапазона</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+    <message>
+        <source>Нет связи с контроллером</source>
+        <translation>Sin enlace con el controlador</translation>
+    </message>
+    <message>
+        <source>Команда ОСТАНОВ будет отправлена при восстановлении связи</source>
+        <translation>La orden de PARADA se enviará al restablecerse el enlace</translation>
+    </message>
 </context>
 </TS>

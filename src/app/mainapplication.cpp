@@ -516,7 +516,7 @@ void MainApplication::initGuiContext()
 void MainApplication::createMainWindow()
 {
     m_mainWindow = new MainWindow;
-    m_mainWindow->headerMainWindow()->setCoreConnected(m_coreConnected);
+    m_mainWindow->setCoreConnected(m_coreConnected);
     connect(this, &MainApplication::signalKeyRelease, m_mainWindow, &MainWindow::slotKeyRelease);
     connect(this, &MainApplication::signalShowMainParamsForm, m_mainWindow, &MainWindow::showMainParamsForm);
     connect(this, &MainApplication::signalKeyPressStart, m_mainWindow, &MainWindow::slotStartCcs);
@@ -528,7 +528,7 @@ void MainApplication::slotConnectCore(bool connected)
 {
     m_coreConnected = connected;
     if (m_mainWindow)
-        m_mainWindow->headerMainWindow()->setCoreConnected(connected);
+        m_mainWindow->setCoreConnected(connected);
 }
 
 void MainApplication::quitApplication()

@@ -1,5 +1,6 @@
 #include "logmenu.h"
 
+#include "common.h"
 #include "guicontext.h"
 #include "log_event.h"
 #include "log_event_form.h"
@@ -50,10 +51,10 @@ void LogMenu::createForm()
         addEdit(QObject::tr("Период записи ТМС"), paramPeriodSensor);
         addEdit(paramPeriodSensorAfterStop);
         addComboBox(QObject::tr("Сохранять в архивах отказы датчиков"), paramSaveSensorFailures,
-                    onOffValues());
+                    Common::listTextOnOff());
     }
     addComboBox(QObject::tr("Пересчитанные значения аналоговых входов"), paramRecalculatedInputs,
-                onOffValues());
+                Common::listTextOnOff());
 }
 
 void LogMenu::setFormsList()
@@ -76,8 +77,17 @@ void LogMenu::copyLogs()
 
 void LogMenu::deleteLogs()
 {
-    if (isAccess(paramDeleteLogs, 2))
-        runWithProgress(QObject::tr("Удаление архивов") + QLatin1Char(':'), paramDeleteLogs);
+    if (!isAccess(paramDeleteLogs, 2) || !isConfirmed(QObject::tr("Удалить все архивы?")))
+        return;
+    ProgressBarDialog *progress
+        = runWithProgress(QObject::tr("Удаление архивов") + QLatin1Char(':'), paramDeleteLogs);
+    // Accepted only when the controller clears the command; the dialog's own
+    // timer rejects it, and then nothing is claimed.
+    connect(progress, &QDialog::accepted, MainWindow::instance(), [] {
+        auto *done = new MessageDialog(QObject::tr("Удаление архивов завершено!"), MessageDialog::Information,
+                                       MainWindow::instance());
+        done->show();
+    });
 }
 
 void LogMenu::deleteDebugLogs()
@@ -88,19 +98,15 @@ void LogMenu::deleteDebugLogs()
 
 void LogMenu::writeAlarmLog()
 {
-    auto *question
-        = new MessageDialog(QObject::tr("Будет перезаписан самый старый аварийных архив. Продолжить?"),
-                            MessageDialog::Question, this);
-    if (question->exec() == 1)
+    if (isConfirmed(QObject::tr("Будет перезаписан самый старый аварийных архив. Продолжить?")))
         GuiContext::parameters()->set(paramWriteAlarmLog, 1);
 }
 
-PairList LogMenu::onOffValues()
+bool LogMenu::isConfirmed(const QString &question)
 {
-    PairList values;
-    values.append(0, QObject::tr("Откл"));
-    values.append(1, QObject::tr("Вкл"));
-    return values;
+    // "Нет" and the dialog's close timer both end in reject.
+    auto *dialog = new MessageDialog(question, MessageDialog::Question, this);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 bool LogMenu::isAccess(quint16 id, int mode)
@@ -108,9 +114,10 @@ bool LogMenu::isAccess(quint16 id, int mode)
     return !GuiContext::isAccess || GuiContext::isAccess(this, id, mode, QString());
 }
 
-void LogMenu::runWithProgress(const QString &title, quint16 id)
+ProgressBarDialog *LogMenu::runWithProgress(const QString &title, quint16 id)
 {
     auto *progress = new ProgressBarDialog(title, MainWindow::instance(), id, true);
     GuiContext::parameters()->set(id, 1);
     progress->show();
+    return progress;
 }

@@ -3,6 +3,7 @@
 #include "baseform.h"
 
 class LogEvent;
+class ProgressBarDialog;
 
 // The archives menu: the event list, the commands that copy and clear the
 // controller's logs, and the recording settings.
@@ -23,11 +24,12 @@ public slots:
     void writeAlarmLog();
 
 private:
-    static PairList onOffValues();
     bool isAccess(quint16 id, int mode);
-    // Writes the command and follows it in a progress dialog until the
-    // controller clears the parameter.
-    void runWithProgress(const QString &title, quint16 id);
+    // Asks a Yes/No question and waits for the answer; true only on "Да".
+    bool isConfirmed(const QString &question);
+    // Writes the command and follows it in a progress dialog, which is
+    // accepted when the controller clears the parameter.
+    ProgressBarDialog *runWithProgress(const QString &title, quint16 id);
 
     LogEvent *m_log;
 };

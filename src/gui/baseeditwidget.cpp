@@ -4,6 +4,7 @@
 #include "guicontext.h"
 #include "lineedit.h"
 #include "mainwindow.h"
+#include "messagedialog.h"
 #include "parameters.h"
 
 #include <QDebug>
@@ -100,11 +101,6 @@ void BaseEditWidget::slotEditingBegin()
     qDebug() << "Begin edit param id:" << paramId();
     if (!parameter() || !beginAccess())
         return;
-    const ParameterDef *def = parameter();
-    if (def->physic == 2 && def->unitOut != 1 && def->unitOut != 2) {
-        const float value = GuiContext::parameters()->convertFrom(def->value().toFloat(), def, false, true);
-        m_lineEdit->setText(Common::getTextValue(unTypeData::fromFloat(value), def, def->validity, true));
-    }
     openEditor();
 }
 
@@ -156,16 +152,49 @@ void BaseEditWidget::closeEditor(const QString &text)
 void BaseEditWidget::slotEditingEnd()
 {
     m_editing = false;
-    const QString text = isSecret(paramId()) ? m_lineEdit->text() : m_lineEdit->displayText();
+    const QString text = isSecret(paramId()) ? m_lineEdit->text() : m_lineEdit->enteredText();
     qDebug() << "End edit param id:" << paramId()
              << "text:" << (isSecret(paramId()) ? QStringLiteral("****") : text);
     closeEditor(text);
-    const bool ok = setValue(text);
+    const Entry entry = writeEntry(text);
+    const bool ok = entry == Entry::Written;
     if (!ok)
         undoChanges();
     setWarning(!ok);
+    if (entry == Entry::OutOfRange)
+        showOutOfRange();
     emit signalEditingEnd(ok);
     restoreFooter();
+}
+
+BaseEditWidget::Entry BaseEditWidget::writeEntry(const QString &text)
+{
+    // An entry within the limits is announced with signalSetValue before it
+    // is handed to the link; a refusal after that announcement is the link's
+    // full write queue, not the operator's value.
+    bool withinLimits = false;
+    const QMetaObject::Connection announced
+        = connect(this, &BaseParamWidget::signalSetValue, this, [&withinLimits] { withinLimits = true; });
+    const bool written = setValue(text);
+    disconnect(announced);
+    if (written)
+        return Entry::Written;
+    return withinLimits ? Entry::NotSent : Entry::OutOfRange;
+}
+
+void BaseEditWidget::showOutOfRange()
+{
+    // A date-time has no range to name; its refusal stays the red value.
+    if (isDateTime())
+        return;
+    // Short lines, so that the range is never broken over two.
+    const QString text
+        = QStringLiteral("%1\n%2\n[%3 ... %4]")
+              .arg(QObject::tr("Значение вне диапазона"), QObject::tr("Диапазон допустимых значений"),
+                   m_lineEdit->minText(), m_lineEdit->maxText());
+    QWidget *owner = MainWindow::instance();
+    auto *message = new MessageDialog(text, MessageDialog::Warning, owner ? owner : window());
+    message->show();
 }
 
 void BaseEditWidget::slotEditingBreak()

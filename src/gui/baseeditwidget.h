@@ -7,7 +7,8 @@ class LineEdit;
 // An editable row: name, value field and unit. Enter (or a double tap)
 // begins an edit when the operator has access, Enter commits the typed
 // value through the parameter's limits, Escape or a tap elsewhere cancels.
-// While editing the footer shows the valid range.
+// While editing the footer shows the valid range; a value outside it is
+// refused in red and with a message that names the range.
 class BaseEditWidget : public BaseParamWidget
 {
     Q_OBJECT
@@ -59,6 +60,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Entry
+    {
+        Written,
+        // Outside the parameter's limits, or not a value at all.
+        OutOfRange,
+        // Within the limits, but the link's write queue refused it.
+        NotSent,
+    };
+
+    Entry writeEntry(const QString &text);
+    // Tells the operator, in words and with the valid range, why the value
+    // turned red.
+    void showOutOfRange();
     void updateLineEditState();
     // Cancels the edit; refocus is false when the focus went elsewhere.
     void breakEdit(bool refocus);

@@ -4,7 +4,8 @@
 
 namespace {
 Parameters *store = nullptr;
-}
+bool coreConnected = true;
+} // namespace
 
 std::function<BaseForm *()> GuiContext::mainMenu;
 std::function<QList<BaseForm *>()> GuiContext::mainMenuForms;
@@ -21,6 +22,16 @@ Parameters *GuiContext::parameters()
 void GuiContext::setParameters(Parameters *parameters)
 {
     store = parameters;
+}
+
+bool GuiContext::isCoreConnected()
+{
+    return coreConnected;
+}
+
+void GuiContext::setCoreConnected(bool connected)
+{
+    coreConnected = connected;
 }
 
 qint64 GuiContext::integerValue(quint16 id)

@@ -18,6 +18,10 @@ public:
     static void setParameters(Parameters *parameters);
     // A parameter's value read as an integer; 0 without a store.
     static qint64 integerValue(quint16 id);
+    // Whether the controller link is up: while it is lost, every value on
+    // screen is the last one received. Set through MainWindow.
+    static bool isCoreConnected();
+    static void setCoreConnected(bool connected);
 
     // MainMenu, the first screen after start and of every return to the top.
     static std::function<BaseForm *()> mainMenu;

@@ -40,20 +40,37 @@ HeaderWidget::HeaderWidget(QWidget *parent)
     setState(Normal);
 }
 
-QString HeaderWidget::title() const
-{
-    return m_title->text();
-}
-
 void HeaderWidget::setTextTitle(const QString &title)
 {
-    m_title->setText(title.toUpper());
+    m_titleText = title;
+    showTitle();
 }
 
 void HeaderWidget::setState(HeaderState state)
 {
     m_state = state;
-    switch (state) {
+    applyColours();
+}
+
+void HeaderWidget::setLinkLost(bool lost)
+{
+    m_linkLost = lost;
+    showTitle();
+    applyColours();
+}
+
+void HeaderWidget::showTitle()
+{
+    m_title->setText(m_linkLost ? QObject::tr("Нет связи с контроллером").toUpper() : title());
+}
+
+void HeaderWidget::applyColours()
+{
+    if (m_linkLost) {
+        m_title->setStyleSheet(QStringLiteral("* { background: #5E666E; color: #FFFFFF; }"));
+        return;
+    }
+    switch (m_state) {
     case Blocked:
         m_title->setStyleSheet(QStringLiteral("* { background: red; color: #FFFFFF; }"));
         break;

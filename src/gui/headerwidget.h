@@ -19,9 +19,13 @@ public:
 
     explicit HeaderWidget(QWidget *parent = nullptr);
 
-    QString title() const;
+    // The current form's title as the bar shows it while the link is up.
+    QString title() const { return m_titleText.toUpper(); }
     void setTextTitle(const QString &title);
     void setState(HeaderState state);
+    // While the controller link is lost the bar says so instead of the
+    // title, on grey.
+    void setLinkLost(bool lost);
     HeaderState state() const { return m_state; }
     void setVisibleSwitchPage(bool showLeft, bool showRight);
 
@@ -33,8 +37,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showTitle();
+    void applyColours();
+
     QLabel *m_leftPage;
     QLabel *m_title;
     QLabel *m_rightPage;
+    QString m_titleText;
     HeaderState m_state = Normal;
+    bool m_linkLost = false;
 };

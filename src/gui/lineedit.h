@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QVector>
 
 class QDoubleValidator;
 struct ParameterDef;
@@ -10,6 +11,12 @@ struct ParameterDef;
 // edit is in progress: the first key replaces the old value, the arrows
 // move the cursor and a decimal point is taken only where the value has
 // decimals.
+//
+// Time intervals are typed as on a timer instead: each digit enters at the
+// right and shifts the others left (1 3 0 is 1:30, 5 is 0:05), Backspace,
+// Delete or the Left key take the last digit back, digits beyond the
+// field's width are ignored. The same holds for every time form, with or
+// without ":" fields.
 class LineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -26,8 +33,12 @@ public:
     // The mask applied while editing, for rows with a fixed form.
     void setEditMask(const QString &mask) { m_mask = mask; }
     int decimals() const { return m_decimals; }
+    // The limits as the field shows its value.
     QString minText() const { return m_minText; }
     QString maxText() const { return m_maxText; }
+    // The text to commit. A typed time has its seconds and minutes carried
+    // over into the field before them (1:90 becomes 2:30).
+    QString enteredText() const;
 
 public slots:
     void keyLeftPress();
@@ -38,8 +49,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void initInterval(const ParameterDef *def);
+    void initTime(const ParameterDef *def);
     void initNumber(const ParameterDef *def);
+    bool isTimeField() const { return !m_timeFieldWidths.isEmpty(); }
+    void clearOnFirstKey();
+    void timeKeyPress(QKeyEvent *event);
+    void showTimeDigits();
 
     QDoubleValidator *m_validator;
     bool m_clear = true;
@@ -48,4 +63,9 @@ private:
     int m_decimals = 0;
     QString m_minText;
     QString m_maxText;
+    // Digits per field of a time form, leading field first; empty when the
+    // field is not a time.
+    QVector<int> m_timeFieldWidths;
+    // The digits typed so far, without leading zeros.
+    QString m_timeDigits;
 };

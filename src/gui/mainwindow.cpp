@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_footer(new FooterWidget(this))
 {
     mainWindow = this;
+    GuiContext::setCoreConnected(m_coreConnected);
     qRegisterMetaType<MessageKind>();
     setObjectName(QStringLiteral("MainWindow"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -338,6 +340,15 @@ void MainWindow::slotStartCcs()
         showLockButtonDialog();
         return;
     }
+    // A start queued now would run whenever the link returns, perhaps
+    // minutes later, in front of people who saw nothing happen.
+    if (!GuiContext::isCoreConnected()) {
+        showMessage(Error,
+                    QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"),
+                                                 QObject::tr("Нет связи с контроллером")));
+        showMainParamsForm();
+        return;
+    }
     if (int(value(paramState)) == 0) {
         if (isPrevent()
             && !(isProtectionPreventOnly(intakePressurePrevent)
@@ -361,6 +372,15 @@ void MainWindow::slotStopCcs()
     qDebug() << "Stop CCS";
     if (int(value(paramKeyLock)) == 2) {
         showLockButtonDialog();
+    } else if (!GuiContext::isCoreConnected()) {
+        // The image may be stale: the motor may run whatever it says. A stop
+        // is always safe to send late.
+        write(paramStopCommand, 2);
+        emit signalStopCommand();
+        showMessage(Warning,
+                    QStringLiteral("%1\n%2").arg(QObject::tr("Нет связи с контроллером"),
+                                                 QObject::tr("Команда ОСТАНОВ будет отправлена при "
+                                                             "восстановлении связи")));
     } else if (m_blocked) {
         showBlockForm();
     } else if (int(value(paramState)) == 0 && !m_restart) {
@@ -368,6 +388,32 @@ void MainWindow::slotStopCcs()
     } else {
         write(paramStopCommand, 2);
         emit signalStopCommand();
+        // The main screen's condition panel shows the stop under way.
+        showMainParamsForm();
+    }
+}
+
+void MainWindow::setCoreConnected(bool connected)
+{
+    if (connected == m_coreConnected)
+        return;
+    m_coreConnected = connected;
+    GuiContext::setCoreConnected(connected);
+    m_header->setCoreConnected(connected);
+    m_headerWidget->setLinkLost(!connected);
+    setProperty("stale", !connected);
+    repolishAll();
+}
+
+void MainWindow::repolishAll()
+{
+    QStyle *appStyle = style();
+    appStyle->unpolish(this);
+    appStyle->polish(this);
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        widget->update();
     }
 }
 

@@ -64,6 +64,10 @@ public:
     int backlightLevel() const { return m_backlight; }
     // While set (the controller deletes its logs) the idle return waits.
     void setIdleReturnSuspended(bool suspended) { m_idleSuspended = suspended; }
+    // The controller link's state. While it is lost every value on screen
+    // is drawn stale (the window's "stale" property, see the style sheet),
+    // the title bar says so and Start is refused.
+    void setCoreConnected(bool connected);
 
 public slots:
     void showMainParamsForm();
@@ -109,6 +113,9 @@ private:
     bool isProtectionPreventOnly(quint16 id) const;
     bool isUnconfirmedParams();
     void showLockButtonDialog();
+    // Re-applies the style sheet to every widget after the window's own
+    // properties changed, so the rules that depend on them take effect.
+    void repolishAll();
     void showPreventParamDialog();
     void showBlockForm();
     void showRestartForm();
@@ -132,4 +139,5 @@ private:
     RestartForm *m_restartForm = nullptr;
     int m_errorCode = 0;
     bool m_idleSuspended = false;
+    bool m_coreConnected = true;
 };

@@ -25,5 +25,7 @@ void TimeStateWidget::slotUpdateValue()
 
 bool TimeStateWidget::isWatched(quint16 id) const
 {
-    return id == runTimeId || id == stopTimeId;
+    // A start or stop changes the label and which time is shown, even when
+    // the times themselves are not reported again.
+    return id == stationStateId || id == runTimeId || id == stopTimeId;
 }

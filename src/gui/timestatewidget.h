@@ -14,6 +14,5 @@ public slots:
     void slotUpdateValue() override;
 
 protected:
-    // A change of the state alone shows with the next tick of the times.
     bool isWatched(quint16 id) const override;
 };

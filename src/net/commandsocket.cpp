@@ -31,6 +31,18 @@ bool parseId(const QString &text, quint16 *id)
     return true;
 }
 
+// Date-times (the clock, 562) hold seconds since 1970 as an unsigned word.
+constexpr quint8 physicDateTime = 1;
+
+// The value as the console shows it: a date-time as its seconds, since its
+// word read as a float is meaningless; anything else as a float.
+QString valueText(const Parameters &store, quint16 id)
+{
+    if (store.getPhysic(id) == physicDateTime)
+        return QString::number(store.getU32(id));
+    return QStringLiteral("%1").arg(double(store.get(id)), 0, 'g', 6);
+}
+
 // Truncation toward zero into the range of an unsigned 32-bit word.
 quint32 toWord(float value)
 {
@@ -166,10 +178,7 @@ QByteArray CommandSocket::execute(const QByteArray &line)
         quint16 id = 0;
         if (!parseId(pieces.at(0), &id))
             return QByteArrayLiteral("[E] Not recognized param_id. Use get param_id\n");
-        return QStringLiteral("El %1 is %2\n")
-            .arg(id)
-            .arg(double(m_parameters->get(id)), 0, 'g', 6)
-            .toLatin1();
+        return QStringLiteral("El %1 is %2\n").arg(id).arg(valueText(*m_parameters, id)).toLatin1();
     }
     const bool set = command.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0;
     const bool setb = command.compare(QLatin1String("setb"), Qt::CaseInsensitive) == 0;

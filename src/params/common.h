@@ -104,6 +104,9 @@ public:
     static QString getTextProtMode(quint16 code);
     static QString getTextAlarmVSDMode(quint16 code);
     static QString getTextRgmMode(quint16 code);
+    // The station's operating mode (parameter 15): manual, automatic, by
+    // program.
+    static QString getTextOperatingMode(quint16 code);
     static QString getTextRgmRun(quint16 code);
     static QString getTextTypeMtr(quint16 code);
     static QString getTextTypeAI(quint16 code);

@@ -288,6 +288,14 @@ QString Common::getTextRgmMode(quint16 code)
     return orEmpty(textAt(texts, code));
 }
 
+QString Common::getTextOperatingMode(quint16 code)
+{
+    static const char *const texts[]
+        = { QT_TRANSLATE_NOOP("QObject", "Ручной"), QT_TRANSLATE_NOOP("QObject", "Автоматический"),
+            QT_TRANSLATE_NOOP("QObject", "По программе") };
+    return orEmpty(textAt(texts, code));
+}
+
 QString Common::getTextRgmRun(quint16 code)
 {
     // clang-format off

@@ -9,6 +9,7 @@
 #include "spidriver.h"
 #include "units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QDateTime>
 #include <QDebug>
@@ -420,8 +421,19 @@ int Scada::writeParam(quint16 id, quint32 word)
     return 0;
 }
 
+bool Scada::startsOnALostLink() const
+{
+    if (!isLinkLost())
+        return false;
+    return std::any_of(m_requestWrites.cbegin(), m_requestWrites.cend(), [](const ParamWrite &write) {
+        return write.id == paramStartCommand && fromBits(write.value) != 0.0f;
+    });
+}
+
 eMBErrorCode Scada::finishRequest(eMBErrorCode status)
 {
+    if (status == MB_ENOERR && startsOnALostLink())
+        status = MB_ETIMEDOUT;
     if (status == MB_ENOERR && !m_requestWrites.isEmpty() && !m_parameters->setAll(m_requestWrites))
         status = MB_ETIMEDOUT;
     // A request that fails half-way writes nothing and its registers read

@@ -135,7 +135,8 @@ public:
     eMBErrorCode slotSoftwareWrite(unsigned short file, unsigned short record, unsigned short words,
                                    unsigned char *data) override;
     // Hands the request's parameter writes to the link in one call; a full
-    // write queue answers "busy" (exception 6) and nothing is written.
+    // write queue, or a start while the link is lost, answers "busy"
+    // (exception 6) and nothing is written.
     eMBErrorCode finishRequest(eMBErrorCode status) override;
 
 public slots:
@@ -239,6 +240,10 @@ private:
     void appendInfoObject(unsigned char *buffer, unsigned short *length, quint8 id, const QByteArray &bytes);
     quint16 logBlocksAvailable();
     bool waitForSoftwareQueue();
+    // A start queued while the controller link is lost would run whenever
+    // the link returns, in front of people who saw nothing happen: such a
+    // request is refused as busy. Stops still go out.
+    bool startsOnALostLink() const;
 
     Parameters *m_parameters;
     SpiDriver *m_link;

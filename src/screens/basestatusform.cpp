@@ -169,5 +169,7 @@ void BaseStatusForm::addCell(QWidget *widget, int row, int column, int rowSpan, 
 
 void BaseStatusForm::returnBackForm()
 {
-    MainWindow::instance()->addForm(new MainMenu, -1);
+    // The state screens are the main menu's "Текущие параметры" whichever
+    // way they were opened; their own position means nothing there.
+    MainWindow::instance()->addForm(QList<BaseForm *> { new MainMenu }, 0, MainMenu::currentParamsEntry);
 }

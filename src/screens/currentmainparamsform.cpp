@@ -37,12 +37,12 @@ PairList textList(QString (*text)(quint16), quint16 lastCode)
     return list;
 }
 
+// The journal names the modes with the same texts.
 PairList operatingModes()
 {
     PairList list;
-    list.append(0, QObject::tr("Ручной"));
-    list.append(1, QObject::tr("Автоматический"));
-    list.append(2, QObject::tr("По программе"));
+    for (quint16 mode = 0; mode < 3; ++mode)
+        list.append(mode, Common::getTextOperatingMode(mode));
     return list;
 }
 

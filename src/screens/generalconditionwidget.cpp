@@ -49,17 +49,20 @@ enum Variant
     DelayedStart,
     GuaranteedStart,
     Stopped,
+    // The link is lost: the last condition received, greyed.
+    Stale,
 };
 
 constexpr const char *white = "background: #FFFFFF; color: #000000;";
 constexpr const char *green = "background: #00C600; color: #FFFFFF;";
 constexpr const char *orange = "background: #FF8000; color: #FFFFFF;";
 constexpr const char *red = "background: #FF0000; color: #FFFFFF;";
+constexpr const char *stale = "background: #B4BBC2; color: #FFFFFF; font-style: italic;";
 
 constexpr const char *variantColours[] = {
-    white, green, green, orange, orange, red, red, red, red, orange, orange, white,
+    white, green, green, orange, orange, red, red, red, red, orange, orange, white, stale,
 };
-static_assert(std::size(variantColours) == Stopped + 1);
+static_assert(std::size(variantColours) == Stale + 1);
 
 struct Condition
 {
@@ -211,9 +214,10 @@ void GeneralConditionWidget::slotUpdateValue()
     if (!isVisible())
         return;
     const Condition condition = currentCondition();
+    const int variant = GuiContext::isCoreConnected() ? condition.variant : Stale;
     // Re-applying a style sheet re-polishes the label: only on a change.
-    if (condition.variant != m_variant) {
-        m_variant = condition.variant;
+    if (variant != m_variant) {
+        m_variant = variant;
         m_conditionLabel->setStyleSheet(QLatin1String(variantColours[m_variant]));
     }
     BaseParamWidget::setTextIfChanged(

@@ -7,6 +7,9 @@ class MainMenu : public BaseMenu
 {
     Q_OBJECT
 public:
+    // The entry of the state screens, "Текущие параметры": the first.
+    static constexpr int currentParamsEntry = 0;
+
     explicit MainMenu(QWidget *parent = nullptr);
 
     static QList<MenuEntry> menuEntries();

@@ -275,8 +275,10 @@ private slots:
     void writeComesBackAsChange();
     void changesOfEveryKind();
     void startAndStop();
+    void runAndStopTimes();
     void tripWaitsForTheRestart();
     void commandHandshakes();
+    void logCopyToUsb();
 
     void eventsThroughPendingCode();
     void eventMemoryWrapsAround();
@@ -304,6 +306,10 @@ private:
     quint32 getWord(quint16 id);
     float getFloat(quint16 id) { return wordFloat(getWord(id)); }
     quint32 readWord(quint8 code, quint16 id);
+    // Every value at one instant, from "dump".
+    QHash<quint16, float> snapshot();
+    // A write as the panel's keys and menus make it; the reply status.
+    quint8 write(quint16 id, float value);
     QVector<QPair<quint8, quint16>> waitForChanges(quint16 id, int timeoutMs = 3000);
     QVector<QByteArray> readEvents(const QVector<quint32> &addresses);
     QVector<EventRecord> fetchNewEvents();
@@ -321,8 +327,10 @@ void TstCoreSim::init()
     QVERIFY(m_dir->isValid());
     m_process.reset(new QProcess);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    // The USB drive is not plugged in until a test makes its folder.
     m_process->start(ZCU_CORE_SIM_EXECUTABLE,
-                     { "--socket", m_dir->filePath("spi"), "--control", m_dir->filePath("control") });
+                     { "--socket", m_dir->filePath("spi"), "--control", m_dir->filePath("control"), "--usb",
+                       m_dir->filePath("usb") });
     QVERIFY(m_process->waitForStarted());
     m_control.reset(new QLocalSocket);
     const auto connectControl = [this] {
@@ -397,6 +405,22 @@ quint32 TstCoreSim::readWord(quint8 code, quint16 id)
     if (!reply.crcOk || reply.status != 0 || reply.data.size() != 6 || readBe16(reply.data, 0) != id)
         return 0xBADBAD00;
     return readBe32(reply.data, 2);
+}
+
+QHash<quint16, float> TstCoreSim::snapshot()
+{
+    QHash<quint16, float> values;
+    for (const QString &line : listing("dump", "OK 2927")) {
+        const QStringList words = line.split(' ');
+        if (words.size() == 5)
+            values.insert(quint16(words.at(0).toUInt()), wordFloat(words.at(1).toUInt(nullptr, 16)));
+    }
+    return values;
+}
+
+quint8 TstCoreSim::write(quint16 id, float value)
+{
+    return m_spi->call(WriteParams, be16(id) + be32(floatWord(value)) + char(1)).status;
 }
 
 // Polls with Status as the panel does; every pending code 4 fetches the
@@ -510,6 +534,9 @@ void TstCoreSim::readValueKinds_data()
     QTest::newRow("address octet maximum") << int(ReadMax) << 864 << floatWord(255.0f);
     QTest::newRow("physic of a date") << int(ReadPhysic) << 562 << floatWord(1.0f);
     QTest::newRow("physic of a frequency") << int(ReadPhysic) << 10001 << floatWord(7.0f);
+    QTest::newRow("oil field of the factory well name") << int(ReadParams) << 515 << floatWord(12.0f);
+    QTest::newRow("well pad") << int(ReadParams) << 516 << floatWord(34.0f);
+    QTest::newRow("well") << int(ReadParams) << 517 << floatWord(1234.0f);
     QTest::newRow("unknown number") << int(ReadParams) << 30000 << 0xFFFFFFFFu;
 }
 
@@ -645,6 +672,10 @@ void TstCoreSim::changesOfEveryKind()
 
 void TstCoreSim::startAndStop()
 {
+    // Motor currents and load, motor and supply powers, supply currents, the
+    // motor's average voltage: all move while the motor runs.
+    const QList<quint16> measured
+        = { 2, 3, 4, 7, 1159, 1160, 1161, 1162, 1171, 10013, 10014, 857, 858, 859, 20034, 20036 };
     // A low set-point keeps the ramp short: 25 Hz/s.
     QCOMPARE(command("set 10002 10"), QString("OK"));
     QCOMPARE(m_spi->call(WriteParams, be16(593) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
@@ -654,19 +685,37 @@ void TstCoreSim::startAndStop()
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 3000); // running
     QCOMPARE(getFloat(666), 3.0f);
     QCOMPARE(getFloat(10001), 10.0f);
-    for (quint16 id : { 2, 3, 4, 7, 10013, 10014 })
-        QVERIFY2(getFloat(id) > 0.0f, qPrintable(QString::number(id)));
+    const QHash<quint16, float> running = snapshot();
+    for (quint16 id : measured)
+        QVERIFY2(running.value(id) > 0.0f, qPrintable(QString::number(id)));
     // Measurements move while running and are announced.
-    QVERIFY(!waitForChanges(2).isEmpty());
+    for (quint16 id : { 2, 857, 20034 })
+        QVERIFY2(!waitForChanges(id).isEmpty(), qPrintable(QString::number(id)));
     QVERIFY(wordFloat(readWord(ReadParams, 10013)) > 0.0f);
+
+    // The values of one instant agree with each other as a meter's would.
+    const auto near = [](float value, float expected) { return qAbs(value - expected) <= expected * 0.02f; };
+    const float lineVoltages = running[716] + running[717] + running[718];
+    QVERIFY(near(running[1162], lineVoltages / 3.0f));
+    QVERIFY(near(running[1160], std::sqrt(3.0f) * running[1162] * running[8])); // VA from V and A
+    const float supplyCurrent = (running[857] + running[858] + running[859]) / 3.0f;
+    QVERIFY(near(running[20036], std::sqrt(3.0f) * running[709] * supplyCurrent));
+    // Power flows from the supply through the drive to the motor, losing a little.
+    QVERIFY(running[1159] < running[1160]);
+    QVERIFY(running[1159] < running[10013] && running[10013] < running[20034]);
+    QVERIFY(running[20034] < running[1159] * 1.2f);
 
     QCOMPARE(m_spi->call(WriteParams, be16(592) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
     QCOMPARE(getFloat(13), 1.0f); // braking
     QCOMPARE(getFloat(666), 1.0f);
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 0.0f, 3000);
     QCOMPARE(getFloat(666), 0.0f);
-    for (quint16 id : { 10001, 2, 3, 4, 7, 10013, 10014 })
-        QCOMPARE(getFloat(id), 0.0f);
+    const QHash<quint16, float> stopped = snapshot();
+    for (quint16 id : measured + QList<quint16> { 10001 })
+        QVERIFY2(stopped.value(id, -1.0f) == 0.0f, qPrintable(QString::number(id)));
+    // The supply is back at rest.
+    QCOMPARE(stopped[706], 220.0f);
+    QCOMPARE(stopped[709], 380.0f);
     QCOMPARE(getFloat(537), 10.0f); // frequency at the last stop
 
     // The operator's start and stop are logged (reason 1, "operator").
@@ -678,6 +727,32 @@ void TstCoreSim::startAndStop()
     }
     QCOMPARE(starts, 1);
     QCOMPARE(stops, 1);
+}
+
+void TstCoreSim::runAndStopTimes()
+{
+    // Seconds since the last start (528) and since the last stop (529); the
+    // panel shows the one that fits the state. Powered on at rest, so the
+    // run time has not begun.
+    QCOMPARE(getFloat(528), 0.0f);
+    QCOMPARE(command("set 10002 10"), QString("OK"));
+    QCOMPARE(command("start"), QString("OK"));
+    const float stoppedFor = getFloat(529);
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(528) >= 1.0f, 2500);
+    QVERIFY(!waitForChanges(528).isEmpty());
+    QCOMPARE(getFloat(529), stoppedFor);
+
+    QCOMPARE(write(592, 2), quint8(0));
+    QCOMPARE(getFloat(529), 0.0f); // counts from the stop command, braking included
+    const float ranFor = getFloat(528);
+    QVERIFY(ranFor >= 1.0f);
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(529) >= 1.0f, 2500);
+    QCOMPARE(getFloat(13), 0.0f);
+    QCOMPARE(getFloat(528), ranFor);
+
+    QCOMPARE(write(593, 2), quint8(0));
+    QCOMPARE(getFloat(528), 0.0f);
+    QVERIFY(getFloat(529) >= 1.0f);
 }
 
 void TstCoreSim::tripWaitsForTheRestart()
@@ -694,16 +769,39 @@ void TstCoreSim::tripWaitsForTheRestart()
     QCOMPARE(getFloat(666), 5.0f);
     QCOMPARE(getFloat(633), 2.0f); // the panel's restart screen
     QCOMPARE(getFloat(531), 30.0f);
+    QCOMPARE(getFloat(523), 1.0f); // the restart waited for is the first
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(531), 29.0f, 2000);
+    QVERIFY(getFloat(529) >= 1.0f); // the screen's time since the stop
 
-    // A stop command cancels the restart.
-    QCOMPARE(m_spi->call(WriteParams, be16(592) + be32(floatWord(2.0f)) + char(1)).status, quint8(0));
+    // The operator's stop command cancels the restart, and the journal and
+    // the stop reason say who stopped the station.
+    fetchNewEvents();
+    QCOMPARE(write(592, 2), quint8(0));
     QCOMPARE(getFloat(666), 0.0f);
     QCOMPARE(getFloat(633), 0.0f);
     QCOMPARE(getFloat(531), 0.0f);
+    QCOMPARE(getFloat(535), 1.0f);
+    QVector<EventRecord> events = fetchNewEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().eventClass, quint8(2));
+    QCOMPARE(events.first().id, quint16(1));
     QTest::qWait(1200);
     QCOMPARE(getFloat(531), 0.0f);
     QCOMPARE(getFloat(13), 0.0f);
+
+    // The next trip waits for the second restart; a remote stop cancels it.
+    QCOMPARE(command("start"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 3000);
+    QCOMPARE(command("trip"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(666), 5.0f, 3000);
+    QCOMPARE(getFloat(523), 2.0f);
+    fetchNewEvents();
+    QCOMPARE(command("stop"), QString("OK"));
+    QCOMPARE(getFloat(666), 0.0f);
+    events = fetchNewEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().eventClass, quint8(2));
+    QCOMPARE(events.first().id, quint16(28));
 }
 
 void TstCoreSim::commandHandshakes()
@@ -711,10 +809,10 @@ void TstCoreSim::commandHandshakes()
     const auto write = [this](quint16 id, float value) {
         return m_spi->call(WriteParams, be16(id) + be32(floatWord(value)) + char(1)).status;
     };
-    // Log copy (594: 1 started, 2 finished), event log deletion (595: 1
-    // while deleting, then 0 and an empty memory, so the power-on record in
-    // slot 1 is gone) and compressed log (1182 busy, then ready with the size
-    // in 1183) each take about a second.
+    // Log copy (594: 1 started, then 0 again as no USB drive is plugged
+    // in), event log deletion (595: 1 while deleting, then 0 and an empty
+    // memory, so the power-on record in slot 1 is gone) and compressed log
+    // (1182 busy, then ready with the size in 1183) each take about a second.
     QCOMPARE(parseEvent(readEvents({ 21 }).first()).eventClass, quint8(50));
     QCOMPARE(write(594, 1), quint8(0));
     QCOMPARE(write(595, 1), quint8(0));
@@ -722,7 +820,7 @@ void TstCoreSim::commandHandshakes()
     QCOMPARE(getFloat(594), 1.0f);
     QCOMPARE(getFloat(595), 1.0f);
     QCOMPARE(getFloat(1182), 1.0f);
-    QTRY_COMPARE_WITH_TIMEOUT(getFloat(594), 2.0f, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(594), 0.0f, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(595), 0.0f, 3000);
     QCOMPARE(parseEvent(readEvents({ 21 }).first()).eventClass, quint8(0));
     QTRY_COMPARE_WITH_TIMEOUT(getFloat(1182), 2.0f, 3000);
@@ -744,6 +842,66 @@ void TstCoreSim::commandHandshakes()
     QCOMPARE(write(694, 0), quint8(0));
     QTest::qWait(300);
     QCOMPARE(getFloat(694), 0.0f);
+}
+
+void TstCoreSim::logCopyToUsb()
+{
+    // The copy takes about a second: 594 stays 1 meanwhile, then reads 2
+    // (copied; the panel answers 0) or 0 (nothing copied).
+    const auto copy = [this] {
+        if (write(594, 1) != 0 || getFloat(594) != 1.0f)
+            return -1.0f;
+        QDeadlineTimer deadline(3000);
+        while (getFloat(594) == 1.0f && !deadline.hasExpired())
+            QTest::qWait(50);
+        return getFloat(594);
+    };
+    const auto serviceEvents = [this] {
+        QVector<quint16> ids;
+        for (const EventRecord &event : fetchNewEvents()) {
+            if (event.eventClass == 50)
+                ids << event.id;
+        }
+        return ids;
+    };
+
+    // Plugged in: the folder given by --usb now exists.
+    QDir usb(m_dir->filePath("usb"));
+    QVERIFY(usb.mkpath("."));
+    QCOMPARE(commands({ "event 13 10002 50 40", "event 13 10002 40 30" }), QStringList({ "OK 2", "OK 3" }));
+    serviceEvents();
+    QCOMPARE(copy(), 2.0f);
+    QCOMPARE(serviceEvents(), QVector<quint16>({ 25072 }));
+    const QStringList files = usb.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 3);
+    const QRegularExpression name("^12-34-1234_\\d{8}-\\d{6}_(events\\.bin|log\\.csv|log\\.qz)$");
+    for (const QString &file : files)
+        QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+    const auto content = [&usb](const QString &file) {
+        QFile in(usb.filePath(file));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+
+    // The same archives as the link serves, and every event record.
+    QByteArray plain;
+    for (Reply reply = m_spi->call(ReadLog, logDescriptor(0, 4085)); reply.data.size() > 15;
+         reply = m_spi->call(ReadLog, logDescriptor(quint32(plain.size()), 4085)))
+        plain += reply.data.mid(15);
+    QVERIFY(plain.size() > 50000);
+    QCOMPARE(content(files.at(1)), plain);
+    QCOMPARE(qUncompress(content(files.at(2))), plain);
+    const QByteArray events = content(files.at(0));
+    QCOMPARE(events.size(), 3 * 21);
+    for (quint32 number = 1; number <= 3; ++number)
+        QCOMPARE(parseEvent(events.mid(int(number - 1) * 21, 21)).number, number);
+    QCOMPARE(parseEvent(events.left(21)).id, quint16(25002)); // power-on
+
+    // Pointed at a drive that is not there: nothing is copied and the
+    // journal says the medium is missing.
+    QCOMPARE(command("usb " + m_dir->filePath("unplugged")), QString("OK"));
+    QCOMPARE(copy(), 0.0f);
+    QCOMPARE(serviceEvents(), QVector<quint16>({ 25194 }));
+    QCOMPARE(usb.entryList(QDir::Files).size(), 3);
 }
 
 // --- Events, logs, software memory ----------------------------------------
@@ -1079,6 +1237,7 @@ void TstCoreSim::controlErrors_data()
     QTest::newRow("unknown fault") << "fault melt 1";
     QTest::newRow("fault without count") << "fault crc";
     QTest::newRow("silence neither on nor off") << "fault silence maybe";
+    QTest::newRow("USB drive without a folder") << "usb";
 }
 
 void TstCoreSim::controlErrors()
@@ -1096,8 +1255,41 @@ void TstCoreSim::executable()
     QVERIFY(help.waitForFinished(5000));
     QCOMPARE(help.exitCode(), 0);
     const QByteArray text = help.readAllStandardOutput();
-    for (const char *option : { "--socket", "--control", "--verbose", "fault split", "image PATH", "quit" })
+    for (const char *option : { "--socket", "--control", "--usb", "--verbose" })
         QVERIFY2(text.contains(option), option);
+    // One control command a line, each at the start of its own.
+    QVERIFY(!text.contains(" | "));
+    const QStringList lines = QString::fromUtf8(text).split('\n');
+    const char *const usages[] = { "get ID",
+                                   "dump",
+                                   "set ID FLOAT",
+                                   "setu ID WORD",
+                                   "limits ID MIN MAX",
+                                   "physic ID CODE",
+                                   "event CLASS ID VALUE1 VALUE2",
+                                   "start",
+                                   "stop",
+                                   "trip",
+                                   "usb DIR",
+                                   "fault silence on|off",
+                                   "fault crc N",
+                                   "fault status N",
+                                   "fault cmd N",
+                                   "fault garbage N",
+                                   "fault split N",
+                                   "fault slow MS",
+                                   "fault clear",
+                                   "stats",
+                                   "lastwrite",
+                                   "frames",
+                                   "image PATH [high|low]",
+                                   "archive PATH",
+                                   "scadasw PATH",
+                                   "quit" };
+    for (const char *usage : usages) {
+        const QRegularExpression line("^  " + QRegularExpression::escape(usage) + "( .*)?$");
+        QVERIFY2(lines.indexOf(line) >= 0, usage);
+    }
 
     // A file in the way of a socket is left alone.
     const QString occupied = m_dir->filePath("occupied");

@@ -131,6 +131,21 @@ void TstLogEvent::decoding_data()
     const QString changed = QObject::tr("ИзмПарам") + ". ";
     QTest::newRow("language change in words")
         << record(1, 13, 570, f(0), f(1)) << changed + LogEvent::getTextFromId(570) + ": Русский -> English";
+    // Enumerated settings in the words of their combo boxes, both ways.
+    QTest::newRow("operating mode to automatic")
+        << record(1, 13, 15, f(0), f(1)) << "ИзмПарам. Реж.раб.: Ручной -> Автоматический";
+    QTest::newRow("operating mode back to manual")
+        << record(1, 13, 15, f(2), f(0)) << "ИзмПарам. Реж.раб.: По программе -> Ручной";
+    QTest::newRow("password protection on")
+        << record(1, 13, 571, f(0), f(1)) << "ИзмПарам. Парольная защита: Откл -> Вкл";
+    QTest::newRow("password protection off")
+        << record(1, 13, 571, f(1), f(0)) << "ИзмПарам. Парольная защита: Вкл -> Откл";
+    QTest::newRow("value outside the list as its number")
+        << record(1, 13, 15, f(1), f(7)) << "ИзмПарам. Реж.раб.: Автоматический -> 7";
+    QTest::newRow("restart permission of digital input 13")
+        << record(1, 13, 1807, f(0), f(1)) << "ИзмПарам. Цифр. вх. 13 Разрешение АПВ: Откл -> Вкл";
+    QTest::newRow("start mode") << record(1, 13, 673, f(0), f(2))
+                                << "ИзмПарам. Толчковый пуск: Откл -> Постоянно";
     QTest::newRow("set-point change with unit")
         << record(1, 13, 50, f(110), f(115.5f))
         << changed + LogEvent::getTextFromId(50) + ": 110.0 -> 115.5 %";

@@ -10,6 +10,8 @@
 #include "stackedform.h"
 #include "storefixture.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 // The archives menu and the event list inside a shown main window, against
@@ -32,8 +34,19 @@ private slots:
     void commandsWriteOnlyWithAccess();
     void alarmLogOnlyWhenConfirmed_data();
     void alarmLogOnlyWhenConfirmed();
+    void clearLogOnlyWhenConfirmed_data();
+    void clearLogOnlyWhenConfirmed();
+    void clearLogReportsTheEnd();
 
 private:
+    enum Answer
+    {
+        Yes,
+        No,
+        Unanswered,
+    };
+    // Answers the question dialog that the next call opens, with `answer`.
+    void answerNextQuestion(Answer answer);
     // A valid event record; the time grows with the number.
     static QByteArray record(quint32 number, quint16 id = 1);
     void fill(int count);
@@ -261,8 +274,8 @@ void TstLogScreens::commandsWriteOnlyWithAccess()
     menu->copyLogs();
     QCOMPARE(takeWrittenIds(), QList<quint16> { 594 });
     QVERIFY(!m_window->findChild<ProgressBarDialog *>());
-    menu->deleteLogs();
-    QCOMPARE(takeWrittenIds(), QList<quint16> { 595 });
+    menu->deleteDebugLogs();
+    QCOMPARE(takeWrittenIds(), QList<quint16> { 596 });
     auto *progress = m_window->findChild<ProgressBarDialog *>();
     QVERIFY(progress && progress->isVisible());
 }
@@ -278,13 +291,64 @@ void TstLogScreens::alarmLogOnlyWhenConfirmed()
 {
     QFETCH(bool, confirm);
     LogMenu *menu = openMenu();
-    QTimer::singleShot(0, this, [confirm] {
-        auto *question = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
-        QVERIFY(question);
-        confirm ? question->accept() : question->reject();
-    });
+    answerNextQuestion(confirm ? Yes : No);
     menu->writeAlarmLog();
     QCOMPARE(takeWrittenIds(), confirm ? QList<quint16> { 2166 } : QList<quint16> {});
+}
+
+void TstLogScreens::answerNextQuestion(Answer answer)
+{
+    QTimer::singleShot(0, this, [answer] {
+        auto *question = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        QCOMPARE(question->buttonCount(), 2);
+        if (answer == Yes) {
+            question->accept();
+        } else if (answer == No) {
+            question->reject();
+        } else {
+            question->setCloseDialogInterval(10);
+            question->startCloseDialogTimer();
+        }
+    });
+}
+
+void TstLogScreens::clearLogOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<quint16>>("written");
+    QTest::newRow("yes") << int(Yes) << QList<quint16> { 595 };
+    QTest::newRow("no") << int(No) << QList<quint16> {};
+    QTest::newRow("closed by its timer") << int(Unanswered) << QList<quint16> {};
+}
+
+void TstLogScreens::clearLogOnlyWhenConfirmed()
+{
+    QFETCH(int, answer);
+    QFETCH(QList<quint16>, written);
+    LogMenu *menu = openMenu();
+    answerNextQuestion(Answer(answer));
+    menu->deleteLogs();
+    QCOMPARE(takeWrittenIds(), written);
+    QCOMPARE(m_window->findChild<ProgressBarDialog *>() != nullptr, !written.isEmpty());
+}
+
+void TstLogScreens::clearLogReportsTheEnd()
+{
+    LogMenu *menu = openMenu();
+    answerNextQuestion(Yes);
+    menu->deleteLogs();
+    QPointer<ProgressBarDialog> progress = m_window->findChild<ProgressBarDialog *>();
+    QVERIFY(progress && progress->isVisible());
+    // Progress of the controller is no end; the command reading back 0 is.
+    m_store->report(724, 3.0f);
+    QVERIFY(!m_window->findChild<MessageDialog *>());
+    m_store->report(595, 0.0f);
+    QTRY_VERIFY(!progress);
+    const auto *done = m_window->findChild<MessageDialog *>();
+    QVERIFY(done && done->isVisible());
+    QCOMPARE(done->findChild<QLabel *>("dialogMessageLabel_")->text(),
+             QStringLiteral("Удаление архивов завершено!"));
 }
 
 QTEST_MAIN(TstLogScreens)

@@ -13,6 +13,8 @@
 #include "itemview.h"
 #include "lineedit.h"
 #include "mainwindow.h"
+#include "messagedialog.h"
+#include "pushbutton.h"
 #include "storefixture.h"
 
 #include <memory>
@@ -27,6 +29,13 @@ constexpr quint16 decimalParam = 514;
 constexpr quint16 integerParam = 515;
 constexpr quint16 dateTimeParam = 532;
 constexpr quint16 passwordParam = 573;
+// One time interval per form the rows show.
+constexpr quint16 secondsMillisParam = 10103; // s:mmm, kept in ms
+constexpr quint16 minutesParam = 2155; // whole minutes
+constexpr quint16 minutesSecondsParam = 28; // m:ss
+constexpr quint16 hoursParam = 518; // whole hours
+constexpr quint16 hoursMinutesParam = 49; // h:mm
+constexpr quint16 hoursMinutesSecondsParam = 47; // h:mm:ss
 constexpr int refreshWindowMs = 700;
 
 quint32 floatWord(float value)
@@ -60,6 +69,45 @@ public:
     void returnBackForm() override { }
 };
 
+// The two ways keys reach an edit: the keypad's (a press without release
+// or modifiers, sent to the focus widget, Left for a correction) and a
+// keyboard's (press and release, digits from the numeric block, Backspace).
+enum class KeyPath
+{
+    Keypad,
+    Keyboard,
+};
+
+void keypadPress(int key, const QString &text = QString())
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+// Types digits, and "<" for taking the last one back, into a row whose
+// edit is open.
+void typeKeys(KeyPath path, BaseEditWidget *row, const QString &keys)
+{
+    for (const QChar c : keys) {
+        const bool takeBack = c == QLatin1Char('<');
+        const auto key = takeBack ? Qt::Key_Backspace : Qt::Key(Qt::Key_0 + c.digitValue());
+        if (path == KeyPath::Keyboard)
+            QTest::keyClick(row->lineEdit(), key, takeBack ? Qt::NoModifier : Qt::KeypadModifier);
+        else if (takeBack)
+            keypadPress(Qt::Key_F5);
+        else
+            keypadPress(key, QString(c));
+    }
+}
+
+void pressEnter(KeyPath path, QWidget *target)
+{
+    if (path == KeyPath::Keyboard)
+        QTest::keyClick(target, Qt::Key_Return);
+    else
+        keypadPress(Qt::Key_F4);
+}
+
 QStringList *capturedLog = nullptr;
 
 void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
@@ -86,6 +134,13 @@ private slots:
     void storeChangeDuringEditShowsAfter();
     void refusedAccessBeginsNoEdit();
     void footerShowsRangeWhileEditing();
+    void rangeHintInTheFieldsForm_data();
+    void rangeHintInTheFieldsForm();
+    void timeEntersFromTheRight_data();
+    void timeEntersFromTheRight();
+    void backCancelsTimeEntry();
+    void outOfRangeSaidInWords_data();
+    void outOfRangeSaidInWords();
     void passwordNeverLogged();
     void addressWrittenWholeOrNotAtAll();
     void stringFillsBothWords_data();
@@ -265,6 +320,182 @@ void TstEditWidgets::footerShowsRangeWhileEditing()
     QTest::keyClick(dateTime->lineEdit(), Qt::Key_1);
     QCOMPARE(dateTime->lineEdit()->displayText().size(), before.size());
     QTest::keyClick(dateTime->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(m_window->textInfo(), QStringLiteral("form"));
+}
+
+void TstEditWidgets::rangeHintInTheFieldsForm_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<float>("min");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("number with decimals") << decimalParam << -5.0f << 10.0f << "[-5.000 ... 10.000]";
+    QTest::newRow("m:ss") << minutesSecondsParam << 0.0f << 359999.0f << "[0:00 ... 5999:59]";
+    QTest::newRow("m:ss, minimum not zero")
+        << minutesSecondsParam << 600.0f << 3599.0f << "[10:00 ... 59:59]";
+    QTest::newRow("h:mm:ss") << hoursMinutesSecondsParam << 5.0f << 359999.0f << "[0:00:05 ... 99:59:59]";
+    QTest::newRow("h:mm") << hoursMinutesParam << 60.0f << 86400.0f << "[0:01 ... 24:00]";
+    QTest::newRow("s:mmm") << secondsMillisParam << 0.0f << 99999.0f << "[0:000 ... 99:999]";
+    QTest::newRow("minutes") << minutesParam << 60.0f << 599940.0f << "[1 ... 9999]";
+}
+
+void TstEditWidgets::rangeHintInTheFieldsForm()
+{
+    QFETCH(quint16, id);
+    QFETCH(float, min);
+    QFETCH(float, max);
+    QFETCH(QString, range);
+    m_store->report(id, min, ParamCmd::Min);
+    m_store->report(id, max, ParamCmd::Max);
+    m_store->report(id, min);
+    auto *row = show(new BaseEditWidget(id, 0));
+
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(m_window->textInfo(), QStringLiteral("Диапазон допустимых значений ") + range);
+}
+
+void TstEditWidgets::timeEntersFromTheRight_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("committed");
+    // The value written in the parameter's unit; negative: refused.
+    QTest::addColumn<float>("written");
+    auto addRow = [](const char *name, quint16 id, const char *keys, const char *typed, const char *committed,
+                     float written) {
+        QTest::newRow(name) << id << QString::fromLatin1(keys) << QString::fromLatin1(typed)
+                            << QString::fromLatin1(committed) << written;
+    };
+    const quint16 mss = minutesSecondsParam;
+    addRow("m:ss 1 3 0", mss, "130", "1:30", "1:30", 90.0f);
+    addRow("m:ss 5", mss, "5", "0:05", "0:05", 5.0f);
+    addRow("m:ss leading zeros", mss, "0012", "0:12", "0:12", 12.0f);
+    addRow("m:ss digit taken back", mss, "12<3", "0:13", "0:13", 13.0f);
+    addRow("m:ss take-back first", mss, "<", "0:00", "0:00", 0.0f);
+    addRow("m:ss seconds carried", mss, "190", "1:90", "2:30", 150.0f);
+    addRow("m:ss full, next digit ignored", mss, "1234567", "1234:56", "1234:56", 74096.0f);
+    addRow("m:ss above maximum", mss, "599960", "5999:60", "0:01", -1.0f);
+    const quint16 hmmss = hoursMinutesSecondsParam;
+    addRow("h:mm:ss 1 3 0", hmmss, "130", "0:01:30", "0:01:30", 90.0f);
+    addRow("h:mm:ss 1 3 0 0 0", hmmss, "13000", "1:30:00", "1:30:00", 5400.0f);
+    addRow("h:mm:ss minutes carried", hmmss, "9000", "0:90:00", "1:30:00", 5400.0f);
+    addRow("h:mm 1 3 0", hoursMinutesParam, "130", "1:30", "1:30", 5400.0f);
+    addRow("h:mm 5", hoursMinutesParam, "5", "0:05", "0:05", 300.0f);
+    addRow("s:mmm 1 5 0 0", secondsMillisParam, "1500", "1:500", "1:500", 1500.0f);
+    addRow("s:mmm 5", secondsMillisParam, "5", "0:005", "0:005", 5.0f);
+    addRow("minutes", minutesParam, "12<5", "15", "15", 900.0f);
+    addRow("hours", hoursParam, "12", "12", "12", 43200.0f);
+}
+
+void TstEditWidgets::timeEntersFromTheRight()
+{
+    QFETCH(quint16, id);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, committed);
+    QFETCH(float, written);
+    // 5999:59, 99:59:59, 99:59, 99:999, 9999 minutes and 9999 hours.
+    const QHash<quint16, float> maxima {
+        { minutesSecondsParam, 359999.0f }, { hoursMinutesSecondsParam, 359999.0f },
+        { hoursMinutesParam, 359940.0f },   { secondsMillisParam, 99999.0f },
+        { minutesParam, 599940.0f },        { hoursParam, 35996400.0f }
+    };
+    m_store->report(id, maxima.value(id), ParamCmd::Max);
+    m_store->report(id, 1.0f);
+    auto *row = show(new BaseEditWidget(id, 0));
+    QApplication::setActiveWindow(m_host.get());
+    QSignalSpy writeSpy(row, &BaseParamWidget::signalParamWrite);
+
+    for (const KeyPath path : { KeyPath::Keypad, KeyPath::Keyboard }) {
+        const QByteArray pathName = path == KeyPath::Keypad ? "keypad" : "keyboard";
+        row->setFocus();
+        QTRY_VERIFY(row->hasFocus());
+        writeSpy.clear();
+        pressEnter(path, row);
+        QVERIFY2(row->isEditing(), pathName);
+        typeKeys(path, row, keys);
+        QVERIFY2(row->lineEdit()->text() == typed, pathName + ": " + row->lineEdit()->text().toUtf8());
+        pressEnter(path, row->lineEdit());
+
+        QVERIFY2(!row->isEditing(), pathName);
+        QVERIFY2(row->lineEdit()->text() == committed, pathName + ": " + row->lineEdit()->text().toUtf8());
+        QCOMPARE(writeSpy.size(), written < 0 ? 0 : 1);
+        QCOMPARE(row->isWarning(), written < 0);
+        if (written >= 0)
+            QCOMPARE(unTypeData::fromWord(writeSpy.at(0).at(1).toUInt()).toFloat(), written);
+        for (MessageDialog *message : m_window->findChildren<MessageDialog *>())
+            message->close();
+    }
+}
+
+void TstEditWidgets::backCancelsTimeEntry()
+{
+    m_store->report(minutesSecondsParam, 359999.0f, ParamCmd::Max);
+    m_store->report(minutesSecondsParam, 600.0f);
+    auto *row = show(new BaseEditWidget(minutesSecondsParam, 0));
+    QApplication::setActiveWindow(m_host.get());
+    row->setFocus();
+    QTRY_VERIFY(row->hasFocus());
+    QSignalSpy writeSpy(row, &BaseParamWidget::signalParamWrite);
+
+    pressEnter(KeyPath::Keypad, row);
+    typeKeys(KeyPath::Keypad, row, QStringLiteral("130"));
+    keypadPress(Qt::Key_F3);
+
+    QVERIFY(!row->isEditing());
+    QCOMPARE(row->lineEdit()->text(), QStringLiteral("10:00"));
+    QCOMPARE(writeSpy.size(), 0);
+}
+
+void TstEditWidgets::outOfRangeSaidInWords_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("queueRoom");
+    // The message, or empty when none should show.
+    QTest::addColumn<QString>("message");
+    const QString heading = QStringLiteral("Значение вне диапазона\nДиапазон допустимых значений\n");
+    QTest::newRow("number") << integerParam << 100.0f << "500" << ParamWriteQueue::capacity
+                            << heading + "[0 ... 100]";
+    QTest::newRow("m:ss") << minutesSecondsParam << 359999.0f << "599960" << ParamWriteQueue::capacity
+                          << heading + "[0:00 ... 5999:59]";
+    QTest::newRow("in range, link's write queue full") << integerParam << 100.0f << "50" << 0 << QString();
+}
+
+void TstEditWidgets::outOfRangeSaidInWords()
+{
+    QFETCH(quint16, id);
+    QFETCH(float, max);
+    QFETCH(QString, keys);
+    QFETCH(int, queueRoom);
+    QFETCH(QString, message);
+    ParamWriteQueue &queue = m_store->params->writeQueue();
+    while (queue.size() < ParamWriteQueue::capacity - queueRoom)
+        queue.push(ParamWrite { 1, 0, 1 });
+    m_store->report(id, max, ParamCmd::Max);
+    m_store->report(id, 1.0f);
+    auto *row = show(new BaseEditWidget(id, 0));
+    m_window->setTextInfo(QStringLiteral("form"));
+
+    QTest::keyClick(row, Qt::Key_Return);
+    typeKeys(KeyPath::Keyboard, row, keys);
+    QTest::keyClick(row->lineEdit(), Qt::Key_Return);
+
+    // Red, whether or not words say why.
+    QVERIFY(row->isWarning());
+    QCOMPARE(row->lineEdit()->property("state").toInt(), 4);
+    auto *dialog = m_window->findChild<MessageDialog *>();
+    QCOMPARE(dialog != nullptr, !message.isEmpty());
+    if (!dialog)
+        return;
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"))->text(), message);
+    // Acknowledged with the keypad's Enter; the value stays red.
+    QTest::keyClick(dialog->button(0), Qt::Key_F4);
+    QTRY_VERIFY(m_window->findChild<MessageDialog *>() == nullptr);
+    QVERIFY(row->isWarning());
     QCOMPARE(m_window->textInfo(), QStringLiteral("form"));
 }
 

@@ -78,6 +78,7 @@ private slots:
     void conditionTable();
     void colourAppliedOnlyOnVariantChange();
     void conditionRefreshesOnlyWhileShown();
+    void conditionGreysOutWhileTheLinkIsLost();
     void nameDelay_data();
     void nameDelay();
     void regimes_data();
@@ -233,6 +234,24 @@ void TstMainStateScreen::colourAppliedOnlyOnVariantChange()
     panel->slotUpdateValue();
     QCOMPARE(label->styleSheet(), red);
     QVERIFY(styleChanges.count > afterRunning);
+}
+
+void TstMainStateScreen::conditionGreysOutWhileTheLinkIsLost()
+{
+    set({ { 666, 3 } });
+    auto *panel = shown(new GeneralConditionWidget);
+    auto *label = panel->findChild<QLabel *>(QStringLiteral("conditionLabel_"));
+    const QString running = label->text();
+
+    GuiContext::setCoreConnected(false);
+    panel->slotUpdateValue();
+    QVERIFY(label->styleSheet().contains(QStringLiteral("font-style: italic")));
+    QCOMPARE(label->text(), running);
+
+    GuiContext::setCoreConnected(true);
+    panel->slotUpdateValue();
+    QCOMPARE(panel->variant(), 2);
+    QCOMPARE(label->styleSheet(), green);
 }
 
 void TstMainStateScreen::conditionRefreshesOnlyWhileShown()

@@ -1,3 +1,4 @@
+#include "currentparamsmenu.h"
 #include "equipmentmenu.h"
 #include "guicontext.h"
 #include "mainmenu.h"
@@ -75,6 +76,8 @@ private slots:
     void firstLevelMenuGoesBackToMainMenu_data();
     void firstLevelMenuGoesBackToMainMenu();
     void mainMenuGoesBackToStateScreens();
+    void stateScreensGoBackToCurrentParams_data();
+    void stateScreensGoBackToCurrentParams();
     void equipmentEntriesFollowExtensionBoard_data();
     void equipmentEntriesFollowExtensionBoard();
     void deeperMenuGoesBackToItsParent_data();
@@ -198,6 +201,31 @@ void TstMenus::mainMenuGoesBackToStateScreens()
     QVERIFY(press(Qt::Key_Escape));
     QCOMPARE(className(current()), QStringLiteral("StateScreen"));
     QCOMPARE(m_window->stackedForm()->currentIndexForm(), 0);
+}
+
+void TstMenus::stateScreensGoBackToCurrentParams_data()
+{
+    QTest::addColumn<int>("position");
+    const int screens = CurrentParamsMenu::menuEntries().size();
+    QVERIFY(screens > 2);
+    for (int position = 0; position < screens; ++position)
+        QTest::newRow(qPrintable(QString::number(position))) << position;
+}
+
+// Through "Текущие параметры", whichever screen: back lands on that entry,
+// not on the entry at the screen's own position.
+void TstMenus::stateScreensGoBackToCurrentParams()
+{
+    QFETCH(int, position);
+    QVERIFY(press(Qt::Key_Return));
+    QCOMPARE(className(current()), QStringLiteral("CurrentParamsMenu"));
+    QVERIFY(pressTimes(Qt::Key_Down, position));
+    QVERIFY(press(Qt::Key_Return));
+    QVERIFY(current()->inherits("BaseStatusForm"));
+
+    QVERIFY(press(Qt::Key_Escape));
+    QCOMPARE(className(current()), QStringLiteral("MainMenu"));
+    QVERIFY(focusedOnButton(MainMenu::currentParamsEntry));
 }
 
 void TstMenus::equipmentEntriesFollowExtensionBoard_data()

@@ -6,6 +6,7 @@
 #include "stackedform.h"
 #include "storefixture.h"
 
+#include <QLabel>
 #include <QMovie>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void startKey();
     void stopKey_data();
     void stopKey();
+    void lostLinkRefusesStartQueuesStopAndMarksTheWindow();
     void idleReturnWaitsForTheHoldTimer();
     void errorCodeShownOnceUntilClosed();
     void everyImageLoads();
@@ -283,6 +285,35 @@ void TstNavigation::stopKey()
     const auto writes = takeWrites();
     QCOMPARE(writes.contains(qMakePair(quint16(592), 2.0f)), stopSent);
     QCOMPARE(writes.size(), stopSent ? 1 : 0);
+}
+
+void TstNavigation::lostLinkRefusesStartQueuesStopAndMarksTheWindow()
+{
+    auto *title = m_window->headerWidget()->findChild<QLabel *>(QStringLiteral("titleLabel_"));
+    const QString formTitle = title->text();
+    m_store->report(13, 0.0f);
+    GuiContext::isAccess = [](QWidget *, quint16, int, const QString &) { return true; };
+    QSignalSpy shown(m_window.get(), &MainWindow::signalMessage);
+    takeWrites();
+
+    m_window->setCoreConnected(false);
+    QVERIFY(m_window->property("stale").toBool());
+    QCOMPARE(title->text(), QStringLiteral("НЕТ СВЯЗИ С КОНТРОЛЛЕРОМ"));
+
+    m_window->slotStartCcs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.last().at(1).toString(), QStringLiteral("ПУСК ЗАПРЕЩЕН\nНет связи с контроллером"));
+    QVERIFY(takeWrites().isEmpty());
+
+    // The image says stopped, but it is stale: the stop is queued anyway.
+    m_window->slotStopCcs();
+    QCOMPARE(takeWrites(), (Writes { { 592, 2.0f } }));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.last().at(1).toString().contains(QStringLiteral("будет отправлена")));
+
+    m_window->setCoreConnected(true);
+    QVERIFY(!m_window->property("stale").toBool());
+    QCOMPARE(title->text(), formTitle);
 }
 
 void TstNavigation::idleReturnWaitsForTheHoldTimer()

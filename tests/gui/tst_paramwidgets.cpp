@@ -70,7 +70,7 @@ private slots:
 
     void timeStateFollowsStationState_data();
     void timeStateFollowsStationState();
-    void timeStateRefreshesOnTimesOnly();
+    void timeStateFollowsStateChange();
 
 private:
     std::unique_ptr<StoreFixture> m_store;
@@ -470,30 +470,37 @@ void TstParamWidgets::timeStateFollowsStationState()
     QCOMPARE(label(&row, "valueLongLabel_")->text(), time);
 }
 
-void TstParamWidgets::timeStateRefreshesOnTimesOnly()
+void TstParamWidgets::timeStateFollowsStateChange()
 {
+    m_store->report(528, 100.0f);
+    m_store->report(529, 3725.0f);
     m_store->report(13, 0.0f);
     TimeStateWidget row;
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
     QLabel *name = label(&row, "nameLabel_");
+    QLabel *time = label(&row, "valueLongLabel_");
     QCOMPARE(name->text(), QStringLiteral("Останов"));
 
+    // A start and a stop with no new report of either time.
     m_store->report(13, 3.0f);
-    QTest::qWait(refreshWindowMs);
-    QCOMPARE(name->text(), QStringLiteral("Останов"));
-    m_store->report(528, 1.0f);
     QTRY_COMPARE(name->text(), QStringLiteral("В работе"));
-    QCOMPARE(label(&row, "valueLongLabel_")->text(), QStringLiteral("0:00:01"));
+    QCOMPARE(time->text(), QStringLiteral("0:01:40"));
+    m_store->report(13, 1.0f);
+    QTRY_COMPARE(name->text(), QStringLiteral("Останов"));
+    QCOMPARE(time->text(), QStringLiteral("1:02:05"));
+
+    // The times themselves still redraw it.
+    m_store->report(529, 2.0f);
+    QTRY_COMPARE(time->text(), QStringLiteral("0:00:02"));
 
     // Hidden, it waits for the next show.
     row.hide();
-    m_store->report(13, 0.0f);
-    m_store->report(529, 2.0f);
+    m_store->report(13, 2.0f);
     QTest::qWait(refreshWindowMs);
-    QCOMPARE(name->text(), QStringLiteral("В работе"));
-    row.show();
     QCOMPARE(name->text(), QStringLiteral("Останов"));
+    row.show();
+    QCOMPARE(name->text(), QStringLiteral("В работе"));
 }
 
 QTEST_MAIN(TstParamWidgets)

@@ -41,7 +41,9 @@ private:
 void TstCommandSocket::initTestCase()
 {
     m_store = std::make_unique<StoreFixture>();
-    m_store->report(562, 1234.5f);
+    // The clock's word is seconds; read as a float it would be 1.42973e+25.
+    m_store->reportWord(562, 1765620000);
+    m_store->report(10002, 123.456789f);
     m_store->report(10002, 0.0f, ParamCmd::Min);
     m_store->report(10002, 999.99f, ParamCmd::Max);
     m_server = std::make_unique<CommandServer>(m_store->params.get(), quint16(0));
@@ -87,10 +89,14 @@ void TstCommandSocket::commandsAndErrors_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("reply");
 
-    QTest::newRow("upper case, CR LF") << QByteArray("GET 562\r\n") << QByteArray("El 562 is 1234.5\n");
-    QTest::newRow("tabs trimmed") << QByteArray("get \t562\t\n") << QByteArray("El 562 is 1234.5\n");
+    QTest::newRow("upper case, CR LF") << QByteArray("GET 562\r\n") << QByteArray("El 562 is 1765620000\n");
+    QTest::newRow("tabs trimmed") << QByteArray("get \t562\t\n") << QByteArray("El 562 is 1765620000\n");
     QTest::newRow("text after a zero byte")
-        << QByteArray("get 562\0 9 9\n", 13) << QByteArray("El 562 is 1234.5\n");
+        << QByteArray("get 562\0 9 9\n", 13) << QByteArray("El 562 is 1765620000\n");
+    QTest::newRow("date-time as its seconds")
+        << QByteArray("get 562\n") << QByteArray("El 562 is 1765620000\n");
+    QTest::newRow("float with six digits")
+        << QByteArray("get 10002\n") << QByteArray("El 10002 is 123.457\n");
     QTest::newRow("unknown number gives 0") << QByteArray("get 4464\n") << QByteArray("El 4464 is 0\n");
     QTest::newRow("number above 65535")
         << QByteArray("get 70000\n") << QByteArray("[E] Not recognized param_id. Use get param_id\n");
@@ -143,7 +149,7 @@ void TstCommandSocket::commandsAndErrors()
     QFETCH(QByteArray, reply);
     // The marker command shows that nothing else was answered before it.
     const QByteArray marker = "get 562\n";
-    const QByteArray markerReply = "El 562 is 1234.5\n";
+    const QByteArray markerReply = "El 562 is 1765620000\n";
     m_client->write(line + marker);
     QCOMPARE(readLines(*m_client, reply.count('\n') + 1), reply + markerReply);
 }
@@ -205,10 +211,10 @@ void TstCommandSocket::linesAreCollectedAcrossSegments()
         QVERIFY(m_client->waitForBytesWritten(1000));
         QTest::qWait(5);
     }
-    QCOMPARE(readLines(*m_client, 1), QByteArray("El 562 is 1234.5\n"));
+    QCOMPARE(readLines(*m_client, 1), QByteArray("El 562 is 1765620000\n"));
 
     m_client->write("get 562\nget 4464\n");
-    QCOMPARE(readLines(*m_client, 2), QByteArray("El 562 is 1234.5\nEl 4464 is 0\n"));
+    QCOMPARE(readLines(*m_client, 2), QByteArray("El 562 is 1765620000\nEl 4464 is 0\n"));
 }
 
 void TstCommandSocket::tooLongLineIsDiscarded()
@@ -216,7 +222,7 @@ void TstCommandSocket::tooLongLineIsDiscarded()
     // White space other than single spaces is trimmed from the pieces.
     const QByteArray longest = "get 562" + QByteArray(CommandSocket::maxLineLength - 7, '\t');
     m_client->write(longest + "\n");
-    QCOMPARE(readLines(*m_client, 1), QByteArray("El 562 is 1234.5\n"));
+    QCOMPARE(readLines(*m_client, 1), QByteArray("El 562 is 1765620000\n"));
 
     // Sent in pieces, the long line is reported once and its tail, which
     // looks like a command, is dropped with it.
@@ -224,10 +230,10 @@ void TstCommandSocket::tooLongLineIsDiscarded()
     QVERIFY(m_client->waitForBytesWritten(1000));
     QTest::qWait(50);
     m_client->write(" get 562 \nget 562\n");
-    QCOMPARE(readLines(*m_client, 2), QByteArray("[E] Line too long\nEl 562 is 1234.5\n"));
+    QCOMPARE(readLines(*m_client, 2), QByteArray("[E] Line too long\nEl 562 is 1765620000\n"));
 
     m_client->write(longest + "x\nget 562\n");
-    QCOMPARE(readLines(*m_client, 2), QByteArray("[E] Line too long\nEl 562 is 1234.5\n"));
+    QCOMPARE(readLines(*m_client, 2), QByteArray("[E] Line too long\nEl 562 is 1765620000\n"));
 }
 
 void TstCommandSocket::closeSaysByeAndEndsTheConnection()

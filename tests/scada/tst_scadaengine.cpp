@@ -65,6 +65,7 @@ private slots:
     void fileRecordBeyondTheLogFails();
     void softwareBlocksSplitAbove80Words();
     void lostLinkAnswersBusyAtOnce();
+    void startOnALostLinkIsBusyAndStopGoesOut();
 };
 
 void TstEngine::lookupFindsRegistersAndCoils()
@@ -383,6 +384,23 @@ void TstEngine::lostLinkAnswersBusyAtOnce()
     QCOMPARE(f.map->readFileRecord(reinterpret_cast<quint8 *>(buffer.data()), 242, 4), MB_ENOERR);
     link.join();
     QCOMPARE(logRequests.size(), 1);
+}
+
+// Coil 1: 1 starts, 0 stops.
+void TstEngine::startOnALostLinkIsBusyAndStopGoesOut()
+{
+    Fixture f;
+    f.map->slotConnectCore(false);
+    quint8 on = 0x01;
+    quint8 off = 0x00;
+    QCOMPARE(f.map->finishRequest(f.map->writeCoils(&on, 1, 1)), MB_ETIMEDOUT);
+    QVERIFY(f.takeWrites().isEmpty());
+    QCOMPARE(f.map->finishRequest(f.map->writeCoils(&off, 1, 1)), MB_ENOERR);
+    QCOMPARE(f.takeWrites(), (QVector<QPair<quint16, float>> { { 592, 1.0f } }));
+
+    f.map->slotConnectCore(true);
+    QCOMPARE(f.map->finishRequest(f.map->writeCoils(&on, 1, 1)), MB_ENOERR);
+    QCOMPARE(f.takeWrites(), (QVector<QPair<quint16, float>> { { 593, 1.0f } }));
 }
 
 QTEST_GUILESS_MAIN(TstEngine)

@@ -138,6 +138,8 @@ QString ControlServer::execute(const QString &line)
         return saveArchive(words);
     if (command == QLatin1String("scadasw"))
         return saveScadaSoftware(words);
+    if (command == QLatin1String("usb"))
+        return setUsbFolder(words);
     if (command == QLatin1String("quit") && words.size() == 1)
         return okLine();
     return errorLine(QStringLiteral("unknown command %1").arg(command));
@@ -327,6 +329,15 @@ QString ControlServer::saveArchive(const QStringList &words) const
     if (!saveFile(words.at(1), archive, &error))
         return errorLine(error);
     return okLine(QString::number(archive.size()));
+}
+
+QString ControlServer::setUsbFolder(const QStringList &words)
+{
+    if (words.size() != 2)
+        return errorLine(QStringLiteral("usage: usb DIR"));
+    // A folder that does not exist yet is a drive not plugged in yet.
+    m_core->setUsbFolder(words.at(1));
+    return okLine();
 }
 
 QString ControlServer::saveScadaSoftware(const QStringList &words) const

@@ -27,6 +27,13 @@ enum : quint16
     PowerFactor = 9,
     SupplyFrequency = 12,
     StationState = 13,
+    SupplyCurrentUnbalance = 17,
+    OilField = 515,
+    WellPad = 516,
+    Well = 517,
+    RestartCount = 523,
+    RunTime = 528,
+    StopTime = 529,
     TimeToStart = 531,
     LastStartTime = 532,
     LastStartReason = 533,
@@ -50,10 +57,17 @@ enum : quint16
     MotorVoltageAB = 716,
     MotorVoltageBC = 717,
     MotorVoltageCA = 718,
+    MotorVoltageUnbalance = 719,
     Reboot = 759,
     Resynchronise = 760,
     SoftwareUpdate = 763,
     BlockReset = 774,
+    SupplyCurrentA = 857,
+    MotorActivePower = 1159,
+    MotorApparentPower = 1160,
+    MotorReactivePower = 1161,
+    MotorVoltageAverage = 1162,
+    MotorLoadCalculated = 1171,
     CompressCommand = 1181,
     CompressState = 1182,
     CompressSize = 1183,
@@ -72,6 +86,8 @@ enum : quint16
     RatedSpeed = 10018,
     RatedFrequency = 10019,
     RatedPowerFactor = 10020,
+    SupplyActivePower = 20034,
+    SupplyApparentPower = 20036,
 };
 
 // Parameters that are commands: the station acts on them and resets them
@@ -80,12 +96,17 @@ const quint16 commandParameters[]
     = { StopCommand, StartCommand,  LogCopy,        LogClear,   ServiceLogClear, PowerOff,
         Reboot,      Resynchronise, SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord };
 
-// What falls to zero when the motor stops.
-const quint16 motorMeasurements[]
-    = { MotorSpeed,     CurrentA,       CurrentB,        CurrentC,      CurrentUnbalance,
-        MotorCurrent,   MotorLoad,      CurrentAverage,  PowerFactor,   MotorVoltageAB,
-        MotorVoltageBC, MotorVoltageCA, OutputFrequency, OutputVoltage, DriveCurrentU,
-        DriveCurrentV,  DriveCurrentW,  DriveCurrent,    ActivePower,   ApparentPower };
+// What falls to zero when the motor stops (the supply has its own idle values).
+// clang-format off
+const quint16 motorMeasurements[] = {
+    MotorSpeed, MotorLoad, MotorLoadCalculated, PowerFactor,
+    CurrentA, CurrentB, CurrentC, CurrentUnbalance, MotorCurrent, CurrentAverage,
+    MotorVoltageAB, MotorVoltageBC, MotorVoltageCA, MotorVoltageUnbalance, MotorVoltageAverage,
+    MotorActivePower, MotorApparentPower, MotorReactivePower,
+    OutputFrequency, OutputVoltage, DriveCurrentU, DriveCurrentV, DriveCurrentW, DriveCurrent,
+    ActivePower, ApparentPower,
+};
+// clang-format on
 
 // Event classes and identifiers the station records.
 constexpr quint8 classStart = 1;
@@ -98,6 +119,8 @@ constexpr quint16 eventLogClear = 25073;
 constexpr quint16 eventServiceLogClear = 25074;
 constexpr quint16 eventSoftwareImage = 25005;
 constexpr quint16 eventAlarmLogRecord = 25354;
+// The journal's "external medium disconnected": a log copy found no drive.
+constexpr quint16 eventUsbDriveMissing = 25194;
 constexpr quint8 classProtection = 3;
 constexpr quint16 eventOverloadTrip = 25018;
 constexpr quint16 OverloadSetPoint = 125;
@@ -123,6 +146,13 @@ constexpr float driveVoltage = 380.0f;
 constexpr float phaseVoltage = 220.0f;
 constexpr float lineVoltage = 380.0f;
 constexpr float supplyFrequency = 50.0f;
+// Losses on the way from the supply to the motor: the transformer and the
+// cable, then the drive, whose rectifier draws at a power factor near one.
+constexpr float lineEfficiency = 0.97f;
+constexpr float driveEfficiency = 0.96f;
+constexpr float supplyPowerFactor = 0.95f;
+// Share of the rated current the motor draws at no load.
+constexpr float noLoadCurrent = 0.3f;
 
 // The value of a command word. The panel writes floats; a small integer
 // word (a denormal as a float) is taken as the integer itself.
@@ -144,6 +174,29 @@ float noisy(float value)
 {
     return value * float(1.0 + (QRandomGenerator::global()->generateDouble() - 0.5) * 0.01);
 }
+
+// One quantity measured on the three phases, each phase with its own noise.
+struct ThreePhases
+{
+    float values[3];
+
+    // Volts are shown whole, so their readings are rounded.
+    static ThreePhases measure(float value, bool whole)
+    {
+        ThreePhases phases;
+        for (float &phase : phases.values)
+            phase = whole ? std::round(noisy(value)) : noisy(value);
+        return phases;
+    }
+    static ThreePhases steady(float value) { return { { value, value, value } }; }
+    float average() const { return (values[0] + values[1] + values[2]) / 3.0f; }
+    // The spread of the phases in percent of their average.
+    float unbalance() const
+    {
+        const auto [lowest, highest] = std::minmax_element(std::begin(values), std::end(values));
+        return average() > 0.0f ? (*highest - *lowest) / average() * 100.0f : 0.0f;
+    }
+};
 
 void appendBigEndian16(QByteArray &bytes, quint16 value)
 {
@@ -172,6 +225,7 @@ CoreSimulator::CoreSimulator(QObject *parent)
     m_tickTimer.setInterval(measurementPeriodMs);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickClock);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickStation);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRunStopTime);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRestart);
 }
 
@@ -190,6 +244,8 @@ bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
 void CoreSimulator::start()
 {
     recordEvent({ classService, eventPowerOn, 0, 0 });
+    // Powered on with the motor at rest: the stop time counts.
+    restartRunStopTime(false);
     m_tickElapsed.start();
     m_tickTimer.start();
 }
@@ -355,13 +411,8 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
         setFloat(id, 0.0f);
         break;
     case StopCommand:
-        if (value != 0 && m_restartCountdown > 0) {
-            qInfo("Automatic restart cancelled");
-            endRestartWait();
-            setCondition(conditionStopped);
-        } else if (value != 0) {
+        if (value != 0)
             stopStation(value == 1 ? ReasonRemoteStop : ReasonOperator);
-        }
         setFloat(id, 0.0f);
         break;
     case BlockReset:
@@ -387,11 +438,7 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
     case LogCopy:
         if (value == 1) {
             qInfo("Log copy started");
-            finishLater(LogCopy, word, [this] {
-                qInfo("Log copy finished");
-                setFloat(LogCopy, 2.0f);
-                recordEvent({ classService, eventLogCopy, 0, 0 });
-            });
+            finishLater(LogCopy, word, [this] { copyLogsToUsb(); });
         }
         break;
     case LogClear:
@@ -445,6 +492,43 @@ void CoreSimulator::finishLater(quint16 id, quint32 whileBusy, const std::functi
         if (m_parameters.word(id) == whileBusy)
             action();
     });
+}
+
+void CoreSimulator::copyLogsToUsb()
+{
+    const QString stem = archiveFileStem();
+    QString error;
+    if (!m_usb.save({ { stem + QStringLiteral("_log.csv"), m_archive.plain() },
+                      { stem + QStringLiteral("_log.qz"), m_archive.compressed() },
+                      { stem + QStringLiteral("_events.bin"), m_events.records() } },
+                    &error)) {
+        // Back to 0 rather than 2: the panel closes its progress without
+        // telling the operator that the copy is done.
+        qWarning("Log copy failed: %s", qUtf8Printable(error));
+        setFloat(LogCopy, 0.0f);
+        recordEvent({ classService, eventUsbDriveMissing, 0, 0 });
+        return;
+    }
+    qInfo("Log copy finished: %s_* in %s", qUtf8Printable(stem), qUtf8Printable(m_usb.folder()));
+    // The panel answers the 2 with a 0 and tells the operator.
+    setFloat(LogCopy, 2.0f);
+    recordEvent({ classService, eventLogCopy, 0, 0 });
+}
+
+QString CoreSimulator::archiveFileStem() const
+{
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(m_parameters.word(Clock), Qt::UTC);
+    return QStringLiteral("%1-%2-%3_%4")
+        .arg(qint64(m_parameters.value(OilField)))
+        .arg(qint64(m_parameters.value(WellPad)))
+        .arg(qint64(m_parameters.value(Well)))
+        .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+void CoreSimulator::setUsbFolder(const QString &folder)
+{
+    m_usb.setFolder(folder);
+    qInfo("USB drive folder: %s", qUtf8Printable(folder));
 }
 
 QByteArray CoreSimulator::takeChanges()
@@ -526,6 +610,7 @@ void CoreSimulator::startStation(Reason reason)
     qInfo("Start (reason %d): ramping to %.2f Hz", reason, double(m_parameters.value(FrequencySetPoint)));
     endRestartWait();
     setState(Starting);
+    restartRunStopTime(true);
     m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
     setFloat(LastStartReason, reason);
     recordEvent({ classStart, quint16(reason), 0, 0 });
@@ -547,12 +632,17 @@ bool CoreSimulator::tripMotorOverload()
 
 void CoreSimulator::stopStation(Reason reason)
 {
+    if (m_restartCountdown > 0) {
+        cancelRestart(reason);
+        return;
+    }
     if (state() != Starting && state() != Running) {
         qInfo("Stop ignored: station state %d", state());
         return;
     }
     qInfo("Stop (reason %d): braking from %.2f Hz", reason, double(m_frequency));
     setState(Braking);
+    restartRunStopTime(false);
     m_restartAfterStop = false;
     m_parameters.setWord(LastStopTime, m_parameters.word(Clock));
     setFloat(LastStopReason, reason);
@@ -596,15 +686,8 @@ void CoreSimulator::tickStation()
             qInfo("Stopped");
             setState(Stopped);
             clearMeasurements();
-            if (m_restartAfterStop) {
-                qInfo("Waiting %d s for the automatic restart", restartDelaySeconds);
-                m_restartAfterStop = false;
-                m_restartCountdown = restartDelaySeconds;
-                m_restartWait.start();
-                setFloat(TimeToStart, float(m_restartCountdown));
-                setFloat(ConditionFlag, flagRestartWait);
-                setCondition(conditionRestartWait);
-            }
+            if (m_restartAfterStop)
+                beginRestartWait();
         }
         break;
     default:
@@ -617,6 +700,22 @@ void CoreSimulator::tickStation()
     }
 }
 
+void CoreSimulator::tickRunStopTime()
+{
+    const quint16 id = m_runTimeCounts ? RunTime : StopTime;
+    const float seconds = float(m_runStopTime.elapsed() / 1000);
+    // Shown as hh:mm:ss, so the count stops at the largest time that fits.
+    if (const ParameterTable::Parameter *parameter = m_parameters.find(id))
+        setFloat(id, qMin(seconds, parameter->max));
+}
+
+void CoreSimulator::restartRunStopTime(bool running)
+{
+    m_runTimeCounts = running;
+    m_runStopTime.start();
+    setFloat(running ? RunTime : StopTime, 0.0f);
+}
+
 void CoreSimulator::updateMeasurements(float frequency)
 {
     const float ratedFrequency
@@ -624,44 +723,84 @@ void CoreSimulator::updateMeasurements(float frequency)
     const float ratio = frequency / ratedFrequency;
     // A centrifugal pump: torque, and so load, grows with the square of speed.
     const float load = 70.0f * ratio * ratio;
-    const float current = m_parameters.value(RatedCurrent) * (0.3f + 0.7f * load / 100.0f);
-    const float phases[3] = { noisy(current), noisy(current), noisy(current) };
-    const float average = (phases[0] + phases[1] + phases[2]) / 3.0f;
-    const float highest = *std::max_element(std::begin(phases), std::end(phases));
-    const float lowest = *std::min_element(std::begin(phases), std::end(phases));
     const float powerFactor = m_parameters.value(RatedPowerFactor) * (0.6f + 0.4f * qMin(ratio, 1.0f));
-    const float motorVoltage = m_parameters.value(RatedVoltage) * ratio;
-    const float transformerRatio = m_parameters.value(RatedVoltage) / driveVoltage;
 
     setFloat(OutputFrequency, frequency);
     setFloat(MotorSpeed, std::round(m_parameters.value(RatedSpeed) * ratio));
-    for (int phase = 0; phase < 3; ++phase)
-        setFloat(quint16(CurrentA + phase), phases[phase]);
-    setFloat(CurrentUnbalance, average > 0 ? (highest - lowest) / average * 100.0f : 0.0f);
-    setFloat(MotorCurrent, average);
-    setFloat(CurrentAverage, average);
     setFloat(MotorLoad, std::round(noisy(load)));
+    setFloat(MotorLoadCalculated, std::round(noisy(load)));
     setFloat(PowerFactor, powerFactor);
-    setFloat(MotorVoltageAB, std::round(noisy(motorVoltage)));
-    setFloat(MotorVoltageBC, std::round(noisy(motorVoltage)));
-    setFloat(MotorVoltageCA, std::round(noisy(motorVoltage)));
-    setFloat(OutputVoltage, std::round(driveVoltage * qMin(ratio, 1.0f)));
-    for (int phase = 0; phase < 3; ++phase)
-        setFloat(quint16(DriveCurrentU + phase), noisy(average * transformerRatio));
-    setFloat(DriveCurrent, average * transformerRatio);
-    setFloat(ActivePower, sqrt3 * motorVoltage * average * powerFactor);
-    setFloat(ApparentPower, sqrt3 * motorVoltage * average);
+    const float current = updateMotorCurrents(load);
+    const float voltage = updateMotorVoltages(ratio);
+    updateDriveOutput(ratio, current);
     // The running motor makes the supply wobble a little.
-    updateSupply(true);
+    updateSupply(updatePowers(voltage, current, powerFactor));
 }
 
-void CoreSimulator::updateSupply(bool loaded)
+float CoreSimulator::updateMotorCurrents(float load)
 {
-    for (quint16 phase = 0; phase < 3; ++phase) {
-        setFloat(quint16(SupplyPhaseVoltageA + phase),
-                 loaded ? std::round(noisy(phaseVoltage)) : phaseVoltage);
-        setFloat(quint16(SupplyLineVoltageAB + phase), loaded ? std::round(noisy(lineVoltage)) : lineVoltage);
+    const float current
+        = m_parameters.value(RatedCurrent) * (noLoadCurrent + (1.0f - noLoadCurrent) * load / 100.0f);
+    const ThreePhases phases = ThreePhases::measure(current, false);
+    for (int phase = 0; phase < 3; ++phase)
+        setFloat(quint16(CurrentA + phase), phases.values[phase]);
+    setFloat(CurrentUnbalance, phases.unbalance());
+    setFloat(MotorCurrent, phases.average());
+    setFloat(CurrentAverage, phases.average());
+    return phases.average();
+}
+
+float CoreSimulator::updateMotorVoltages(float ratio)
+{
+    const ThreePhases phases = ThreePhases::measure(m_parameters.value(RatedVoltage) * ratio, true);
+    for (int phase = 0; phase < 3; ++phase)
+        setFloat(quint16(MotorVoltageAB + phase), phases.values[phase]);
+    setFloat(MotorVoltageUnbalance, phases.unbalance());
+    setFloat(MotorVoltageAverage, std::round(phases.average()));
+    return phases.average();
+}
+
+void CoreSimulator::updateDriveOutput(float ratio, float motorCurrent)
+{
+    // The step-up transformer turns the motor current into a larger one on
+    // the drive's side.
+    const float driveCurrent = motorCurrent * m_parameters.value(RatedVoltage) / driveVoltage;
+    setFloat(OutputVoltage, std::round(driveVoltage * qMin(ratio, 1.0f)));
+    for (int phase = 0; phase < 3; ++phase)
+        setFloat(quint16(DriveCurrentU + phase), noisy(driveCurrent));
+    setFloat(DriveCurrent, driveCurrent);
+}
+
+float CoreSimulator::updatePowers(float motorVoltage, float motorCurrent, float powerFactor)
+{
+    const float apparent = sqrt3 * motorVoltage * motorCurrent;
+    const float active = apparent * powerFactor;
+    setFloat(MotorApparentPower, apparent);
+    setFloat(MotorActivePower, active);
+    setFloat(MotorReactivePower, std::sqrt(qMax(0.0f, apparent * apparent - active * active)));
+    setFloat(ApparentPower, apparent / lineEfficiency);
+    setFloat(ActivePower, active / lineEfficiency);
+    return active / lineEfficiency / driveEfficiency;
+}
+
+void CoreSimulator::updateSupply(float activePower)
+{
+    const bool loaded = activePower > 0.0f;
+    const auto voltages = [loaded](float nominal) {
+        return loaded ? ThreePhases::measure(nominal, true) : ThreePhases::steady(nominal);
+    };
+    const ThreePhases phaseVoltages = voltages(phaseVoltage);
+    const ThreePhases lineVoltages = voltages(lineVoltage);
+    const float apparentPower = activePower / supplyPowerFactor;
+    const ThreePhases currents = ThreePhases::measure(apparentPower / (sqrt3 * lineVoltage), false);
+    for (int phase = 0; phase < 3; ++phase) {
+        setFloat(quint16(SupplyPhaseVoltageA + phase), phaseVoltages.values[phase]);
+        setFloat(quint16(SupplyLineVoltageAB + phase), lineVoltages.values[phase]);
+        setFloat(quint16(SupplyCurrentA + phase), currents.values[phase]);
     }
+    setFloat(SupplyCurrentUnbalance, currents.unbalance());
+    setFloat(SupplyActivePower, activePower);
+    setFloat(SupplyApparentPower, apparentPower);
     setFloat(SupplyFrequency,
              loaded ? std::round(noisy(supplyFrequency) * 100.0f) / 100.0f : supplyFrequency);
 }
@@ -670,12 +809,37 @@ void CoreSimulator::clearMeasurements()
 {
     for (quint16 id : motorMeasurements)
         setFloat(id, 0.0f);
-    updateSupply(false);
+    updateSupply(0.0f);
 }
 
 void CoreSimulator::setFloat(quint16 id, float value)
 {
     m_parameters.setValue(id, value);
+}
+
+void CoreSimulator::beginRestartWait()
+{
+    qInfo("Waiting %d s for the automatic restart", restartDelaySeconds);
+    m_restartAfterStop = false;
+    m_restartCountdown = restartDelaySeconds;
+    m_restartWait.start();
+    // Counted as the wait begins, so that the restart screen shows which
+    // restart the station waits for.
+    setFloat(RestartCount, m_parameters.value(RestartCount) + 1.0f);
+    setFloat(TimeToStart, float(m_restartCountdown));
+    setFloat(ConditionFlag, flagRestartWait);
+    setCondition(conditionRestartWait);
+}
+
+void CoreSimulator::cancelRestart(Reason reason)
+{
+    // The station stays stopped, now by whoever cancelled, and the journal
+    // says so as it does for any stop.
+    qInfo("Automatic restart cancelled (reason %d)", reason);
+    endRestartWait();
+    setCondition(conditionStopped);
+    setFloat(LastStopReason, reason);
+    recordEvent({ classStop, quint16(reason), 0, 0 });
 }
 
 void CoreSimulator::tickRestart()

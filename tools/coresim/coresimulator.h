@@ -4,6 +4,7 @@
 #include "logarchive.h"
 #include "parametertable.h"
 #include "softwarememory.h"
+#include "usbdrive.h"
 
 #include <functional>
 #include <QElapsedTimer>
@@ -12,8 +13,9 @@
 
 // The controller core behind the SPI link: executes the link commands on its
 // parameter table, event memory, archives and software memory, acts on the
-// command parameters, runs the station (start, ramps, stop) and keeps the
-// clock and the live measurements moving.
+// command parameters, runs the station (start, ramps, stop), copies its
+// archives to the USB drive and keeps the clock, the run and stop times and
+// the live measurements moving.
 class CoreSimulator : public QObject
 {
     Q_OBJECT
@@ -102,12 +104,16 @@ public:
     quint32 recordEvent(const EventMemory::Event &event);
     bool loadImage(const QByteArray &image, bool high, QString *error);
     void startStation(Reason reason);
+    // Stops the motor; while the station waits for its automatic restart,
+    // cancels the restart instead.
     void stopStation(Reason reason);
     // The motor overload protection trips: the trip is recorded with the
     // motor load and the trip set-point, the station stops and, once
     // stopped, waits restartDelaySeconds to start again by itself. A stop
     // command cancels the wait. False when the motor is not running.
     bool tripMotorOverload();
+    // The folder that plays the USB drive for the log copy.
+    void setUsbFolder(const QString &folder);
 
     struct AppliedWrite
     {
@@ -137,13 +143,29 @@ private:
     QByteArray readSoftware(const QByteArray &payload) const;
     QByteArray readLog(quint8 code, const QByteArray &payload) const;
     void finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action);
+    void copyLogsToUsb();
+    // The start of the archive file names: the well and the station's time.
+    QString archiveFileStem() const;
 
     void tickClock();
     void tickStation();
+    void tickRunStopTime();
+    // The run time counts from a start, the stop time from a stop.
+    void restartRunStopTime(bool running);
     void updateMeasurements(float frequency);
-    void updateSupply(bool loaded);
+    // Motor currents for `load` percent; returns their average.
+    float updateMotorCurrents(float load);
+    // Motor voltages for `ratio` of the rated frequency; returns their average.
+    float updateMotorVoltages(float ratio);
+    void updateDriveOutput(float ratio, float motorCurrent);
+    // Powers from the motor back to the supply; returns the supply's active power.
+    float updatePowers(float motorVoltage, float motorCurrent, float powerFactor);
+    // The supply while it feeds `activePower` watts (0: the station at rest).
+    void updateSupply(float activePower);
     void clearMeasurements();
     void tickRestart();
+    void beginRestartWait();
+    void cancelRestart(Reason reason);
     void endRestartWait();
     void setFloat(quint16 id, float value);
     int state() const;
@@ -155,12 +177,16 @@ private:
     EventMemory m_events;
     LogArchive m_archive;
     SoftwareMemory m_software;
+    UsbDrive m_usb;
     QTimer m_tickTimer;
     QElapsedTimer m_tickElapsed;
     // Difference between the station clock and the machine's local time,
     // set when somebody writes the clock.
     qint64 m_clockOffset = 0;
     float m_frequency = 0.0f;
+    // Since the last start (the run time counts) or stop (the stop time counts).
+    QElapsedTimer m_runStopTime;
+    bool m_runTimeCounts = false;
     // A trip asked for an automatic restart once the motor has stopped.
     bool m_restartAfterStop = false;
     // Seconds to the automatic restart (0: none waiting), counted from the

@@ -41,6 +41,20 @@ QByteArray EventMemory::read(quint32 address) const
     return empty;
 }
 
+QByteArray EventMemory::records() const
+{
+    // Record n lives in slot n mod slotCount, so the slots after the newest
+    // record's hold the oldest ones once the memory has wrapped around.
+    QByteArray data;
+    const int newest = static_cast<int>(m_lastNumber % slotCount);
+    for (int step = 1; step <= slotCount; ++step) {
+        const int slot = (newest + step) % slotCount;
+        if (m_memory.at(slot * recordSize + classOffset) != 0)
+            data += m_memory.mid(slot * recordSize, recordSize);
+    }
+    return data;
+}
+
 void EventMemory::clear()
 {
     m_memory.fill('\0');

@@ -33,6 +33,8 @@ public:
     // gives an empty record (class 0) carrying the requested value as its
     // number.
     QByteArray read(quint32 address) const;
+    // Every record held, oldest first, 21 bytes each.
+    QByteArray records() const;
     // Erases every record; numbering goes on.
     void clear();
 

@@ -44,17 +44,23 @@ int main(int argc, char *argv[])
         "or \"ERR <reason>\":\n"
         "  get ID                       OK ID WORD MIN MAX PHYSIC (hex words, decimal physic)\n"
         "  dump                         one line ID WORD MIN MAX PHYSIC per parameter, then OK COUNT\n"
-        "  set ID FLOAT | setu ID WORD  store a value (WORD decimal or 0x hex) and report it\n"
+        "  set ID FLOAT                 store a value and report it\n"
+        "  setu ID WORD                 store a raw word (decimal or 0x hex) and report it\n"
         "  limits ID MIN MAX            store and report minimum and maximum\n"
         "  physic ID CODE               store and report the physical quantity code\n"
         "  event CLASS ID VALUE1 VALUE2 record an event; OK NUMBER\n"
-        "  start | stop                 start or stop the station as a remote command\n"
+        "  start                        start the station as a remote command\n"
+        "  stop                         stop the station as a remote command, or cancel the\n"
+        "                               automatic restart it waits for\n"
         "  trip                         trip the motor overload protection of a running motor;\n"
         "                               once stopped it restarts by itself after 30 s\n"
+        "  usb DIR                      take DIR as the USB drive (see --usb)\n"
         "  fault silence on|off         answer no request at all\n"
-        "  fault crc|status|cmd N       the next N replies carry a bad CRC, status 1 or a\n"
-        "                               wrong command code, one fault a reply, taking turns;\n"
-        "                               their requests are not applied\n"
+        "  fault crc N                  the next N replies carry a bad CRC\n"
+        "  fault status N               the next N replies carry status 1\n"
+        "  fault cmd N                  the next N replies carry a wrong command code\n"
+        "                               (crc, status and cmd: one fault a reply, taking\n"
+        "                               turns; their requests are not applied)\n"
         "  fault garbage N              the next N replies follow noise bytes\n"
         "  fault split N                the next N replies start at the end of a poll\n"
         "  fault slow MS                hold every reply back MS ms (0: off)\n"
@@ -78,10 +84,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption controlOption(
         QStringLiteral("control"), QStringLiteral("UNIX socket for control lines (none when not given)."),
         QStringLiteral("PATH"));
+    const QCommandLineOption usbOption(
+        QStringLiteral("usb"),
+        QStringLiteral("Folder that plays the USB drive: a log copy (parameter 594) writes the logs "
+                       "and the event records there, in files named after the well and the time. "
+                       "While the folder does not exist no drive is plugged in: a copy then writes "
+                       "nothing, sets 594 back to 0 and records \"external medium disconnected\"."),
+        QStringLiteral("DIR"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Log every request and reply of the SPI link."));
     parser.addOption(socketOption);
     parser.addOption(controlOption);
+    parser.addOption(usbOption);
     parser.addOption(verboseOption);
     parser.process(application);
 
@@ -96,6 +110,9 @@ int main(int argc, char *argv[])
         qCritical("Cannot read the parameter database: %s", qUtf8Printable(error));
         return 1;
     }
+
+    if (parser.isSet(usbOption))
+        core.setUsbFolder(parser.value(usbOption));
 
     SpiSlave slave(&core);
     slave.setVerbose(parser.isSet(verboseOption));

@@ -13,7 +13,8 @@
 namespace {
 
 // What a freshly installed station reports besides zeros: its ratings, a
-// set-point, the supply, passwords and a network address. Float values.
+// set-point, the supply, passwords, a network address and the well it
+// stands at. Float values.
 const struct
 {
     quint16 id;
@@ -23,6 +24,10 @@ const struct
     { 11, 5.0e6f },
     { 12, 50.0f },
     { 10012, 540.0f },
+    // Oil field, well pad and well numbers: the panel names the well by them.
+    { 515, 12.0f },
+    { 516, 34.0f },
+    { 517, 1234.0f },
     // Passwords of levels 1 to 4.
     { 573, 1111.0f },
     { 574, 2222.0f },
