@@ -6,6 +6,7 @@
 #include "parameters.h"
 #include "stackedform.h"
 
+#include <QLabel>
 #include <QtTest>
 
 // The panel's application and GUI in this process against the simulated
@@ -23,6 +24,7 @@ private slots:
     void initTestCase();
     void menuAndBackKeepTheFocus();
     void startAndStopKeysDriveTheStation();
+    void lostLinkRefusesStartAndSendsStopOnReturn();
 
 private:
     static MainApplication *app() { return MainApplication::getInstance(); }
@@ -74,6 +76,38 @@ void TstGuiWithCore::startAndStopKeysDriveTheStation()
     QTRY_VERIFY_WITH_TIMEOUT(app()->parameters()->get(13) != 0.0f, 10000);
     press(Qt::Key_F10);
     QTRY_COMPARE_WITH_TIMEOUT(simulatorValue(13), 0.0f, 30000);
+}
+
+// The link is lost under a running motor: the screen goes stale, Start is
+// refused, and the Stop pressed meanwhile stops the motor once the link is
+// back; nothing starts it again.
+void TstGuiWithCore::lostLinkRefusesStartAndSendsStopOnReturn()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(app()->parameters()->get(13), 0.0f, 30000);
+    press(Qt::Key_F9);
+    // Running (condition 3), in the simulator and on the panel.
+    QTRY_COMPARE_WITH_TIMEOUT(simulatorValue(666), 3.0f, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(app()->parameters()->get(666), 3.0f, 10000);
+    auto *title = window()->headerWidget()->findChild<QLabel *>(QStringLiteral("titleLabel_"));
+
+    QVERIFY(m_core->ok(QStringLiteral("fault silence on")));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->property("stale").toBool(), 30000);
+    QCOMPARE(title->text(), QStringLiteral("НЕТ СВЯЗИ С КОНТРОЛЛЕРОМ"));
+
+    QSignalSpy messages(window(), &MainWindow::signalMessage);
+    press(Qt::Key_F9);
+    QTRY_COMPARE(messages.size(), 1);
+    QVERIFY(messages.last().at(1).toString().startsWith(QStringLiteral("ПУСК ЗАПРЕЩЕН")));
+    press(Qt::Key_F10);
+    QTRY_COMPARE(messages.size(), 2);
+    QVERIFY(messages.last().at(1).toString().contains(QStringLiteral("будет отправлена")));
+    QVERIFY(simulatorValue(13) != 0.0f);
+
+    QVERIFY(m_core->ok(QStringLiteral("fault silence off")));
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->property("stale").toBool(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(simulatorValue(13), 0.0f, 30000);
+    QTest::qWait(2000);
+    QCOMPARE(simulatorValue(13), 0.0f);
 }
 
 int main(int argc, char *argv[])
