@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>Количество АПВ</source>
-        <translation>Automatic restarts</translation>
+        <translation>Restart count</translation>
     </message>
     <message>
         <source>Пусков после сброса</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>Перезагрузка ПО</source>
-        <translation>Software restart</translation>
+        <translation>Software reboot</translation>
     </message>
     <message>
         <source>Период карусели экранов</source>
@@ -9969,7 +9969,7 @@
     </message>
     <message>
         <source>ОЖИДАНИЕ АПВ</source>
-        <translation>AUTO-RESTART WAIT</translation>
+        <translation>WAITING FOR RESTART</translation>
     </message>
     <message>
         <source>Блокировка</source>
@@ -10149,7 +10149,7 @@
     </message>
     <message>
         <source>3000 Об/мин 150Гц</source>
-        <translation>3000 rpm 150Hz</translation>
+        <translation>3000 rpm 150 Hz</translation>
     </message>
     <message>
         <source>Нет</source>
@@ -10773,7 +10773,7 @@
     </message>
     <message>
         <source>АПВ по защите</source>
-        <translation>Auto-restart after trip</translation>
+        <translation>Restart after trip</translation>
     </message>
     <message>
         <source>Взлом СУ</source>
@@ -11225,7 +11225,7 @@
     </message>
     <message>
         <source>По количеству АПВ</source>
-        <translation>Auto-restart count</translation>
+        <translation>By restart count</translation>
     </message>
     <message>
         <source>Перегрев масла двигателя</source>
@@ -16129,7 +16129,7 @@ Command cancelled</translation>
     </message>
     <message>
         <source>Защиты по ТМС</source>
-        <translation>Downhole sensor protections</translation>
+        <translation>DHS protections</translation>
     </message>
     <message>
         <source>Защиты по сети</source>
@@ -16233,7 +16233,7 @@ Delete the logs now?</translation>
     </message>
     <message>
         <source>Ожидание АПВ</source>
-        <translation>Waiting for auto restart</translation>
+        <translation>Waiting for restart</translation>
     </message>
     <message>
         <source>ЗАПРЕЩЕНО</source>
@@ -16273,7 +16273,7 @@ Delete the logs now?</translation>
     </message>
     <message>
         <source>Количество АПВ:</source>
-        <translation>Auto restarts:</translation>
+        <translation>Restart count:</translation>
     </message>
     <message>
         <source>Подключен USB накопитель</source>
@@ -16333,7 +16333,7 @@ Delete the logs now?</translation>
     </message>
     <message>
         <source>Текущие параметры ТМС</source>
-        <translation>Downhole sensor values</translation>
+        <translation>DHS values</translation>
     </message>
     <message>
         <source>Разомкнут</source>
@@ -16405,7 +16405,7 @@ Delete the logs now?</translation>
     </message>
     <message>
         <source>Напряжение фазы A</source>
-        <translation>Phase A voltage</translation>
+        <translation>Phase voltage A</translation>
     </message>
     <message>
         <source>Текущие параметры сети</source>
@@ -16546,6 +16546,154 @@ Delete the logs now?</translation>
     <message>
         <source>Команда ОСТАНОВ будет отправлена при восстановлении связи</source>
         <translation>The STOP command will be sent when the link returns</translation>
+    </message>
+    <message>
+        <source>Загрузка...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Сбросить уставки по умолчанию</source>
+        <translation>Reset set-points to default</translation>
+    </message>
+    <message>
+        <source>Мин. расход: кол-во АПВ</source>
+        <translation>Min flow: restart limit</translation>
+    </message>
+    <message>
+        <source>Дисб. вх. токов: задерж. актив.</source>
+        <translation>Input current unbalance: activation delay</translation>
+    </message>
+    <message>
+        <source>Дисб. вх. токов: задерж. срабат.</source>
+        <translation>Input current unbalance: trip delay</translation>
+    </message>
+    <message>
+        <source>Дисб. токов ПЭД: разреш. АПВ</source>
+        <translation>Motor current unbalance: restart enable</translation>
+    </message>
+    <message>
+        <source>Дисб. токов ПЭД: кол-во АПВ</source>
+        <translation>Motor current unbalance: restart limit</translation>
+    </message>
+    <message>
+        <source>Дисб. токов ПЭД: сброс сч. АПВ</source>
+        <translation>Motor current unbalance: restart count reset</translation>
+    </message>
+    <message>
+        <source>Дисб. напр.: кол-во АПВ</source>
+        <translation>Voltage unbalance: restart limit</translation>
+    </message>
+    <message>
+        <source>Дисб. напр.: сброс сч. АПВ</source>
+        <translation>Voltage unbalance: restart count reset</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: по углу</source>
+        <translation>PMM out of sync: by angle</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: задержка АПВ</source>
+        <translation>PMM out of sync: restart delay</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: кол-во АПВ</source>
+        <translation>PMM out of sync: restart limit</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: сброс сч. АПВ</source>
+        <translation>PMM out of sync: restart count reset</translation>
+    </message>
+    <message>
+        <source>Перегруз (ЗП)</source>
+        <translation>Overload protection</translation>
+    </message>
+    <message>
+        <source>Перегруз: уставка</source>
+        <translation>Overload: set-point</translation>
+    </message>
+    <message>
+        <source>Перегруз: задержка АПВ</source>
+        <translation>Overload: restart delay</translation>
+    </message>
+    <message>
+        <source>Повыш. напр.: разреш. АПВ</source>
+        <translation>Overvoltage: restart enable</translation>
+    </message>
+    <message>
+        <source>Давление на приеме насоса</source>
+        <translation>Pump intake pressure</translation>
+    </message>
+    <message>
+        <source>P на приёме: задерж. срабат.</source>
+        <translation>Intake pressure: trip delay</translation>
+    </message>
+    <message>
+        <source>P на приёме: задержка АПВ</source>
+        <translation>Intake pressure: restart delay</translation>
+    </message>
+    <message>
+        <source>P на приёме: кол-во АПВ</source>
+        <translation>Intake pressure: restart limit</translation>
+    </message>
+    <message>
+        <source>P на приёме: сброс сч. АПВ</source>
+        <translation>Intake pressure: restart count reset</translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation>Analog input</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: задерж. срабат.</source>
+        <translation>Motor temperature: trip delay</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: задержка АПВ</source>
+        <translation>Motor temperature: restart delay</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: кол-во АПВ</source>
+        <translation>Motor temperature: restart limit</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: сброс сч. АПВ</source>
+        <translation>Motor temperature: restart count reset</translation>
+    </message>
+    <message>
+        <source>Недогруз: разреш. АПВ</source>
+        <translation>Underload: restart enable</translation>
+    </message>
+    <message>
+        <source>Недогруз: уставка</source>
+        <translation>Underload: set-point</translation>
+    </message>
+    <message>
+        <source>Недогруз: расчётная загрузка</source>
+        <translation>Underload: calculated load</translation>
+    </message>
+    <message>
+        <source>Недогруз: сброс сч. АПВ</source>
+        <translation>Underload: restart count reset</translation>
+    </message>
+    <message>
+        <source>Пониж. напр.: разреш. АПВ</source>
+        <translation>Undervoltage: restart enable</translation>
+    </message>
+    <message>
+        <source>Вибрация: задерж. срабат.</source>
+        <translation>Vibration: trip delay</translation>
+    </message>
+    <message>
+        <source>Вибрация: задержка АПВ</source>
+        <translation>Vibration: restart delay</translation>
+    </message>
+    <message>
+        <source>Вибрация: кол-во АПВ</source>
+        <translation>Vibration: restart limit</translation>
+    </message>
+    <message>
+        <source>Вибрация: сброс сч. АПВ</source>
+        <translation>Vibration: restart count reset</translation>
     </message>
 </context>
 </TS>

@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>Количество АПВ</source>
-        <translation>Rearranques automáticos</translation>
+        <translation>Número de rearranques</translation>
     </message>
     <message>
         <source>Пусков после сброса</source>
@@ -10149,7 +10149,7 @@
     </message>
     <message>
         <source>3000 Об/мин 150Гц</source>
-        <translation>3000 rpm 150Hz</translation>
+        <translation>3000 rpm 150 Hz</translation>
     </message>
     <message>
         <source>Нет</source>
@@ -16201,11 +16201,11 @@ recomendamos borrar los registros
     </message>
     <message>
         <source>Обновление ПО ЧРП:</source>
-        <translation>Actualización del software del VFD:</translation>
+        <translation>Actualización del software del VDF:</translation>
     </message>
     <message>
         <source>Обновление ЧРП завершено!</source>
-        <translation>¡Actualización del VFD completada!</translation>
+        <translation>¡Actualización del VDF completada!</translation>
     </message>
     <message>
         <source>Обновление ПО:</source>
@@ -16413,7 +16413,7 @@ recomendamos borrar los registros
     </message>
     <message>
         <source>Текущие параметры ЧРП</source>
-        <translation>Valores del variador</translation>
+        <translation>Valores del VDF</translation>
     </message>
     <message>
         <source>До останова:</source>
@@ -16546,6 +16546,154 @@ recomendamos borrar los registros
     <message>
         <source>Команда ОСТАНОВ будет отправлена при восстановлении связи</source>
         <translation>La orden de PARADA se enviará al restablecerse el enlace</translation>
+    </message>
+    <message>
+        <source>Загрузка...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Сбросить уставки по умолчанию</source>
+        <translation>Restablecer consignas por defecto</translation>
+    </message>
+    <message>
+        <source>Мин. расход: кол-во АПВ</source>
+        <translation>Caudal mín.: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисб. вх. токов: задерж. актив.</source>
+        <translation>Desbal. corr. entrada: retardo de activación</translation>
+    </message>
+    <message>
+        <source>Дисб. вх. токов: задерж. срабат.</source>
+        <translation>Desbal. corr. entrada: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Дисб. токов ПЭД: разреш. АПВ</source>
+        <translation>Desbal. corr. motor: permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Дисб. токов ПЭД: кол-во АПВ</source>
+        <translation>Desbal. corr. motor: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисб. токов ПЭД: сброс сч. АПВ</source>
+        <translation>Desbal. corr. motor: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Дисб. напр.: кол-во АПВ</source>
+        <translation>Desbal. tensión: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Дисб. напр.: сброс сч. АПВ</source>
+        <translation>Desbal. tensión: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: по углу</source>
+        <translation>Desincron. MIP: por ángulo</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: задержка АПВ</source>
+        <translation>Desincron. MIP: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: кол-во АПВ</source>
+        <translation>Desincron. MIP: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Рассинхр. ПВЭД: сброс сч. АПВ</source>
+        <translation>Desincron. MIP: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Перегруз (ЗП)</source>
+        <translation>Protección de sobrecarga</translation>
+    </message>
+    <message>
+        <source>Перегруз: уставка</source>
+        <translation>Sobrecarga: consigna</translation>
+    </message>
+    <message>
+        <source>Перегруз: задержка АПВ</source>
+        <translation>Sobrecarga: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Повыш. напр.: разреш. АПВ</source>
+        <translation>Sobretensión: permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Давление на приеме насоса</source>
+        <translation>Presión de admisión de la bomba</translation>
+    </message>
+    <message>
+        <source>P на приёме: задерж. срабат.</source>
+        <translation>Presión admisión: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>P на приёме: задержка АПВ</source>
+        <translation>Presión admisión: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>P на приёме: кол-во АПВ</source>
+        <translation>Presión admisión: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>P на приёме: сброс сч. АПВ</source>
+        <translation>Presión admisión: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation>Entrada analógica</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: задерж. срабат.</source>
+        <translation>Temp. motor: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: задержка АПВ</source>
+        <translation>Temp. motor: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: кол-во АПВ</source>
+        <translation>Temp. motor: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Т-ра двиг.: сброс сч. АПВ</source>
+        <translation>Temp. motor: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Недогруз: разреш. АПВ</source>
+        <translation>Subcarga: permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Недогруз: уставка</source>
+        <translation>Subcarga: consigna</translation>
+    </message>
+    <message>
+        <source>Недогруз: расчётная загрузка</source>
+        <translation>Subcarga: carga calculada</translation>
+    </message>
+    <message>
+        <source>Недогруз: сброс сч. АПВ</source>
+        <translation>Subcarga: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Пониж. напр.: разреш. АПВ</source>
+        <translation>Subtensión: permiso de rearranque</translation>
+    </message>
+    <message>
+        <source>Вибрация: задерж. срабат.</source>
+        <translation>Vibración: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Вибрация: задержка АПВ</source>
+        <translation>Vibración: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Вибрация: кол-во АПВ</source>
+        <translation>Vibración: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Вибрация: сброс сч. АПВ</source>
+        <translation>Vibración: reinicio cuenta rearr.</translation>
     </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@ void MainApplication::init()
 
 void MainApplication::showSplashScreen()
 {
-    m_splashScreen = new SplashScreen(QStringLiteral("Loading..."));
+    m_splashScreen = new SplashScreen;
     m_splashScreen->open();
     m_splashScreen->raise();
     m_splashScreen->activateWindow();

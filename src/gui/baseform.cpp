@@ -338,7 +338,7 @@ void BaseForm::showNextForm(int row)
     const QList<BaseForm *> forms = m_formsList;
     m_formsList.clear();
     if (MainWindow *window = MainWindow::instance())
-        window->addForm(forms, position, -1);
+        window->addChildForms(forms, position);
     else
         qDeleteAll(forms);
 }

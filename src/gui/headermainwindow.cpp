@@ -3,7 +3,9 @@
 #include "guicontext.h"
 #include "parameters.h"
 
+#include <iterator>
 #include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,9 +43,9 @@ const char *const connectLetters[] = {
     QT_TRANSLATE_NOOP("QObject", "Э"),
 };
 
-QLabel *connectLabel(const char *letter, QWidget *parent)
+QLabel *connectLabel(QWidget *parent)
 {
-    auto *label = new QLabel(QObject::tr(letter), parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("connectLabel_"));
     label->setAlignment(Qt::AlignCenter);
     label->hide();
@@ -88,10 +90,11 @@ HeaderMainWindow::HeaderMainWindow(QWidget *parent)
     }
     m_wellName->setObjectName(QStringLiteral("wellNameLabel_"));
     layout->addWidget(m_wellName, 1);
-    for (const char *letter : connectLetters) {
-        m_connectLabels.append(connectLabel(letter, this));
+    for (int i = 0; i < int(std::size(connectLetters)); ++i) {
+        m_connectLabels.append(connectLabel(this));
         layout->addWidget(m_connectLabels.last());
     }
+    translateLetters();
     m_progress->setObjectName(QStringLiteral("progressLabel_"));
     m_progress->setMovie(m_loading);
     m_progress->hide();
@@ -117,6 +120,21 @@ HeaderMainWindow::HeaderMainWindow(QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &HeaderMainWindow::slotUpdateValue);
     m_timer.start(400 + int(QRandomGenerator::global()->bounded(10)) * 10);
     slotUpdateValue();
+}
+
+void HeaderMainWindow::translateLetters()
+{
+    for (int i = 0; i < m_connectLabels.size(); ++i)
+        m_connectLabels.at(i)->setText(QObject::tr(connectLetters[i]));
+}
+
+void HeaderMainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        translateLetters();
+        slotUpdateValue();
+    }
+    QFrame::changeEvent(event);
 }
 
 void HeaderMainWindow::showProgress(bool on)

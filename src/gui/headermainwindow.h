@@ -22,7 +22,11 @@ public:
 public slots:
     void slotUpdateValue();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void translateLetters();
     QString wellName() const;
     static void setTextIfChanged(QLabel *label, const QString &text);
 

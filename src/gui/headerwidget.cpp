@@ -99,3 +99,10 @@ bool HeaderWidget::eventFilter(QObject *watched, QEvent *event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+void HeaderWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showTitle();
+    QFrame::changeEvent(event);
+}

@@ -35,6 +35,9 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The lost-link text follows the language; the title comes anew from
+    // the form rebuilt in it.
+    void changeEvent(QEvent *event) override;
 
 private:
     void showTitle();

@@ -15,6 +15,7 @@
 #include "revozardialog.h"
 #include "stackedform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,6 +34,9 @@ constexpr int idleReturnBlockedMs = 30000;
 constexpr int keyLightMs = 60000;
 constexpr int backlightStepMs = 200;
 constexpr int updateCheckDelayMs = 500;
+// A form under an open dialog may be running the dialog's loop: its
+// rebuild waits until the dialog has gone.
+constexpr int languageRetryMs = 500;
 
 // Parameters the window reads and writes.
 constexpr quint16 paramState = 13;
@@ -127,6 +131,11 @@ MainWindow::MainWindow(QWidget *parent)
     m_backlightTimer.setInterval(backlightStepMs);
     connect(&m_backlightTimer, &QTimer::timeout, this, [this] { slotSetBacklight(); });
     m_holdTimer.setSingleShot(true);
+    // Installing a translator delivers a language change for removing the
+    // old one and another for the new one: the forms are rebuilt once.
+    m_languageTimer.setSingleShot(true);
+    m_languageTimer.setInterval(0);
+    connect(&m_languageTimer, &QTimer::timeout, this, &MainWindow::rebuildFormsInLanguage);
 
     m_backlight = int(value(paramBrightLevel));
     connectHandler();
@@ -189,13 +198,29 @@ void MainWindow::write(quint16 id, float value)
 
 void MainWindow::addForm(const QList<BaseForm *> &forms, int index, int widgetIndex)
 {
-    // The forms now shown are about to be destroyed.
+    forgetReplacedForms();
+    m_stackedForm->addForm(forms, index, widgetIndex);
+}
+
+void MainWindow::addChildForms(const QList<BaseForm *> &forms, int index)
+{
+    forgetReplacedForms();
+    m_stackedForm->addChildForms(forms, index);
+}
+
+void MainWindow::addRootForms(const std::function<QList<BaseForm *>()> &factory, int widgetIndex)
+{
+    forgetReplacedForms();
+    m_stackedForm->addRootForms(factory, 0, widgetIndex);
+}
+
+void MainWindow::forgetReplacedForms()
+{
     const QList<BaseForm *> shown = m_stackedForm->formsList();
     if (shown.contains(m_blockForm))
         m_blockForm = nullptr;
     if (shown.contains(m_restartForm))
         m_restartForm = nullptr;
-    m_stackedForm->addForm(forms, index, widgetIndex);
 }
 
 void MainWindow::addForm(BaseForm *form, int widgetIndex)
@@ -229,7 +254,8 @@ void MainWindow::addForm(const QList<BaseForm *> &forms, const QString &classNam
 void MainWindow::createMainMenu()
 {
     if (GuiContext::mainMenu)
-        addForm(GuiContext::mainMenu(), -1);
+        addRootForms([] { return QList<BaseForm *> { GuiContext::mainMenu() }; },
+                     m_stackedForm->currentIndexForm());
     const int condition = int(value(paramCondition));
     if (condition == conditionBlocked)
         slotCcsBlock(true);
@@ -245,11 +271,9 @@ void MainWindow::showMainParamsForm()
         if (m_stackedForm->currentIndexForm() != 0)
             m_stackedForm->setCurrentForm(0, -1);
     } else {
-        const QList<BaseForm *> screens
-            = GuiContext::stateScreens ? GuiContext::stateScreens() : QList<BaseForm *>();
-        if (screens.isEmpty())
+        if (!GuiContext::stateScreens)
             return;
-        addForm(screens, 0, -1);
+        addRootForms(GuiContext::stateScreens, -1);
     }
     m_stackedForm->setCarouselEnabled(true);
 }
@@ -262,6 +286,35 @@ void MainWindow::setTextInfo(const QString &text)
 QString MainWindow::textInfo() const
 {
     return m_footer->textInfo();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_languageTimer.start();
+    QWidget::changeEvent(event);
+}
+
+// The forms build their texts when they are made: the forms on show are
+// made again, keeping the operator on the same form and row. The block and
+// restart screens are the window's own and are made again the same way.
+// Open dialogs keep their language until they close.
+void MainWindow::rebuildFormsInLanguage()
+{
+    if (QApplication::activeModalWidget()) {
+        m_languageTimer.start(languageRetryMs);
+        return;
+    }
+    m_languageTimer.setInterval(0);
+    if (m_blockForm) {
+        m_blockForm = nullptr;
+        showBlockForm();
+    } else if (m_restartForm) {
+        m_restartForm = nullptr;
+        showRestartForm();
+    } else if (!m_stackedForm->rebuildForms()) {
+        qDebug() << "Language change: the forms on show cannot be built anew";
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -46,6 +46,9 @@ public:
     void addForm(const QList<BaseForm *> &forms, int index, int widgetIndex);
     void addForm(BaseForm *form, int widgetIndex);
     void addForm(const QList<BaseForm *> &forms, const QString &className);
+    // Shows the forms that the current form's button at position index
+    // opened (its children).
+    void addChildForms(const QList<BaseForm *> &forms, int index);
     void createMainMenu();
     void setTextInfo(const QString &text);
     QString textInfo() const;
@@ -100,10 +103,17 @@ signals:
     void signalStopCommand();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectHandler();
+    // The forms now shown are about to be replaced: forget the block and
+    // restart screens among them.
+    void forgetReplacedForms();
+    void addRootForms(const std::function<QList<BaseForm *>()> &factory, int widgetIndex);
+    // Builds the forms on show anew in the language now installed.
+    void rebuildFormsInLanguage();
     // Shows a message dialog (non-modal) and tells signalMessage.
     MessageDialog *showMessage(MessageKind kind, const QString &text);
     // Shows a message dialog and waits for it to be closed.
@@ -131,6 +141,7 @@ private:
     QTimer m_keyLightTimer;
     QTimer m_backlightTimer;
     QTimer m_holdTimer;
+    QTimer m_languageTimer;
     bool m_keyLight = false;
     int m_backlight = 0;
     bool m_blocked = false;

@@ -2,18 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QProgressBar>
 #include <QTimer>
 
-SplashScreen::SplashScreen(const QString &text, QWidget *parent)
-    : ProgressBarDialog(text, parent)
+SplashScreen::SplashScreen(QWidget *parent)
+    : ProgressBarDialog(QObject::tr("Загрузка..."), parent)
     , m_countRedraw(new QTimer(this))
 {
     m_countRedraw->setSingleShot(true);
     m_countRedraw->setInterval(countRedrawMs);
-    connect(m_countRedraw, &QTimer::timeout, this, [this] { setValue(m_count); });
+    connect(m_countRedraw, &QTimer::timeout, this, [this] { setValue(m_received); });
     qDebug() << QStringLiteral("create: %1").arg(QLatin1String(staticMetaObject.className()));
-    setTextWords(QStringLiteral("completed"), QStringLiteral("passed"));
     // The synchronisation may take as long as the controller needs: the
     // splash must not close itself.
     stopCloseDialogTimer();
@@ -26,14 +26,16 @@ SplashScreen::~SplashScreen()
 
 void SplashScreen::slotSyncBegin(int count)
 {
-    setTitle(QStringLiteral("Loading..."));
+    m_total = count;
+    m_received = 0;
     setMaximum(count);
-    progressBar()->setFormat(QStringLiteral("%v/%1").arg(count));
+    setValue(0);
+    progressBar()->setFormat(QStringLiteral("%v / %m"));
 }
 
-void SplashScreen::slotSyncCount(int count)
+void SplashScreen::slotSyncCount(int remaining)
 {
-    m_count = count;
+    m_received = qBound(0, m_total - remaining, m_total);
     if (!m_countRedraw->isActive())
         m_countRedraw->start();
 }
@@ -42,6 +44,20 @@ void SplashScreen::reject()
 {
     ProgressBarDialog::reject();
     QCoreApplication::quit();
+}
+
+void SplashScreen::translateTexts()
+{
+    setTitle(QObject::tr("Загрузка..."));
+    setTextWords(QObject::tr("выполнено"), QObject::tr("прошло"));
+    slotShowText();
+}
+
+void SplashScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translateTexts();
+    ProgressBarDialog::changeEvent(event);
 }
 
 void SplashScreen::hideEvent(QHideEvent *event)

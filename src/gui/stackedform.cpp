@@ -36,6 +36,46 @@ StackedForm::~StackedForm()
 
 void StackedForm::addForm(const QList<BaseForm *> &forms, int index, int widgetIndex)
 {
+    showForms(forms, index, widgetIndex);
+    placeOnRoute();
+}
+
+void StackedForm::addRootForms(const FormsFactory &factory, int index, int widgetIndex)
+{
+    const QList<BaseForm *> forms = factory();
+    if (forms.isEmpty())
+        return;
+    showForms(forms, index, widgetIndex);
+    const RouteLevel root { factory, classNames(m_forms) };
+    m_route = { root };
+    rememberRoot(root);
+}
+
+void StackedForm::addChildForms(const QList<BaseForm *> &forms, int index)
+{
+    const FormsFactory buildParents = m_route.isEmpty() ? FormsFactory() : m_route.last().build;
+    const FormsFactory build = buildParents ? childrenOf(buildParents, m_currentIndex) : FormsFactory();
+    showForms(forms, index, -1);
+    m_route.append({ build, classNames(m_forms) });
+}
+
+bool StackedForm::rebuildForms()
+{
+    const BaseForm *shown = currentForm();
+    if (!shown || m_route.isEmpty() || !m_route.last().build)
+        return false;
+    const int row = shown->currentRow();
+    const QList<BaseForm *> forms = m_route.last().build();
+    if (forms.isEmpty())
+        return false;
+    showForms(forms, m_currentIndex, -1);
+    m_route.last().classNames = classNames(m_forms);
+    currentForm()->setCurrentWidget(row);
+    return true;
+}
+
+void StackedForm::showForms(const QList<BaseForm *> &forms, int index, int widgetIndex)
+{
     removeAllWidgets();
     m_forms = forms;
     if (m_forms.isEmpty())
@@ -43,6 +83,63 @@ void StackedForm::addForm(const QList<BaseForm *> &forms, int index, int widgetI
     setCurrentForm(qBound(0, index, m_forms.size() - 1), widgetIndex);
     const bool paging = m_forms.size() > 1;
     emit signalSwitchPage(paging, paging);
+}
+
+// Going back shows a list of a level above (or a form rebuilding its own
+// list): the route is cut below that level. A list met nowhere on the route
+// may be a root reached by another way.
+void StackedForm::placeOnRoute()
+{
+    const QStringList shown = classNames(m_forms);
+    for (int level = m_route.size() - 1; level >= 0; --level) {
+        if (m_route.at(level).classNames == shown) {
+            m_route.erase(m_route.begin() + level + 1, m_route.end());
+            return;
+        }
+    }
+    for (const RouteLevel &root : qAsConst(m_roots)) {
+        if (root.classNames == shown) {
+            m_route = { root };
+            return;
+        }
+    }
+    m_route = { RouteLevel { FormsFactory(), shown } };
+}
+
+void StackedForm::rememberRoot(const RouteLevel &root)
+{
+    for (RouteLevel &known : m_roots) {
+        if (known.classNames == root.classNames) {
+            known = root;
+            return;
+        }
+    }
+    m_roots.append(root);
+}
+
+QStringList StackedForm::classNames(const QList<BaseForm *> &forms)
+{
+    QStringList names;
+    for (const BaseForm *form : forms)
+        names.append(QLatin1String(form->metaObject()->className()));
+    return names;
+}
+
+// A form builds the lists its buttons open: build its list anew, let the
+// form at parentIndex build its children and drop the rest, never shown.
+StackedForm::FormsFactory StackedForm::childrenOf(const FormsFactory &buildParents, int parentIndex)
+{
+    return [buildParents, parentIndex] {
+        const QList<BaseForm *> parents = buildParents();
+        QList<BaseForm *> children;
+        if (BaseForm *parent = parents.value(parentIndex)) {
+            parent->setFormsList();
+            children = parent->formsList();
+            parent->setFormsList(QList<BaseForm *>());
+        }
+        qDeleteAll(parents);
+        return children;
+    };
 }
 
 void StackedForm::removeAllWidgets()

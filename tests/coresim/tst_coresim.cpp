@@ -279,6 +279,11 @@ private slots:
     void tripWaitsForTheRestart();
     void commandHandshakes();
     void logCopyToUsb();
+    void protectionFactoryValues_data();
+    void protectionFactoryValues();
+    void protectionReset_data();
+    void protectionReset();
+    void resetAllProtections();
 
     void eventsThroughPendingCode();
     void eventMemoryWrapsAround();
@@ -905,6 +910,89 @@ void TstCoreSim::logCopyToUsb()
 }
 
 // --- Events, logs, software memory ----------------------------------------
+
+// --- Protections ---------------------------------------------------------
+
+void TstCoreSim::protectionFactoryValues_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<float>("value");
+    // The menus' status icons: the main protections are on from the start.
+    QTest::newRow("overvoltage mode: restart") << quint16(43) << 2.0f;
+    QTest::newRow("motor overload mode: restart") << quint16(118) << 2.0f;
+    QTest::newRow("motor current unbalance mode: block") << quint16(163) << 1.0f;
+    QTest::newRow("insulation resistance mode: block") << quint16(238) << 1.0f;
+    QTest::newRow("drive link loss mode: on") << quint16(778) << 3.0f;
+    QTest::newRow("discharge pressure mode: off") << quint16(936) << 0.0f;
+    // Set-points in the parameters' own units.
+    QTest::newRow("overvoltage, % of nominal") << quint16(50) << 115.0f;
+    QTest::newRow("undervoltage, % of nominal") << quint16(65) << 80.0f;
+    QTest::newRow("motor overload, % of rated current") << quint16(125) << 115.0f;
+    QTest::newRow("motor overload trip delay, s") << quint16(121) << 10.0f;
+    QTest::newRow("motor underload, % of rated load") << quint16(140) << 60.0f;
+    QTest::newRow("insulation resistance, ohm") << quint16(245) << 100000.0f;
+    QTest::newRow("intake pressure, MPa") << quint16(215) << 2.0f;
+    QTest::newRow("motor temperature, degrees C") << quint16(230) << 130.0f;
+    QTest::newRow("digital input 24 trip delay, s") << quint16(2035) << 2.0f;
+}
+
+void TstCoreSim::protectionFactoryValues()
+{
+    QFETCH(quint16, id);
+    QFETCH(float, value);
+    QCOMPARE(readWord(ReadParams, id), floatWord(value));
+}
+
+void TstCoreSim::protectionReset_data()
+{
+    QTest::addColumn<quint16>("reset");
+    QTest::addColumn<quint16>("setting");
+    QTest::addColumn<float>("factory");
+    QTest::newRow("motor overload set-point") << quint16(609) << quint16(125) << 115.0f;
+    QTest::newRow("insulation resistance set-point") << quint16(618) << quint16(245) << 100000.0f;
+    QTest::newRow("drive hardware current set-point") << quint16(726) << quint16(10458) << 200.0f;
+    QTest::newRow("digital input 10 mode") << quint16(1310) << quint16(1290) << 0.0f;
+    QTest::newRow("digital input 13 trip delay") << quint16(1789) << quint16(1793) << 2.0f;
+}
+
+void TstCoreSim::protectionReset()
+{
+    QFETCH(quint16, reset);
+    QFETCH(quint16, setting);
+    QFETCH(float, factory);
+    // The radiator's trip temperature belongs to none of the protections reset here.
+    QCOMPARE(commands({ QString("set %1 7").arg(setting), "set 1567 95" }), QStringList({ "OK", "OK" }));
+    QVERIFY(!waitForChanges(setting).isEmpty());
+    fetchNewEvents();
+
+    // A 0 asks for nothing.
+    QCOMPARE(write(reset, 0), quint8(0));
+    QCOMPARE(getFloat(setting), 7.0f);
+
+    QCOMPARE(write(reset, 1), quint8(0));
+    QCOMPARE(getFloat(reset), 0.0f);
+    QCOMPARE(getFloat(setting), factory);
+    QCOMPARE(getFloat(1567), 95.0f);
+    QVERIFY(waitForChanges(setting).contains({ quint8(2), setting }));
+    // A command, not a set-point change for the journal.
+    for (const EventRecord &event : fetchNewEvents())
+        QVERIFY(event.eventClass != 13 || event.id != reset);
+}
+
+void TstCoreSim::resetAllProtections()
+{
+    QCOMPARE(commands({ "set 125 140", "set 1793 7", "set 10002 42" }), QStringList({ "OK", "OK", "OK" }));
+    QVERIFY(!waitForChanges(125).isEmpty());
+    // Busy while it works, so that the panel shows its wait dialog.
+    QCOMPARE(write(1031, 1), quint8(0));
+    QCOMPARE(getFloat(1031), 1.0f);
+    QCOMPARE(getFloat(125), 140.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(1031), 0.0f, 3000);
+    QCOMPARE(getFloat(125), 115.0f);
+    QCOMPARE(getFloat(1793), 2.0f);
+    QCOMPARE(getFloat(10002), 42.0f); // no protection setting
+    QVERIFY(waitForChanges(125).contains({ quint8(2), quint16(125) }));
+}
 
 void TstCoreSim::eventsThroughPendingCode()
 {

@@ -6,12 +6,15 @@
 #include "messagedialog.h"
 #include "progressbardialog.h"
 #include "pushbutton.h"
+#include "splashscreen.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
+#include <QTranslator>
 #include <QtTest>
 
 using Writes = QVector<QPair<quint16, float>>;
@@ -48,6 +51,7 @@ private slots:
     void blockLiftedWithAccessOnly_data();
     void blockLiftedWithAccessOnly();
     void errorDialogOncePerCodeUntilClosed();
+    void splashCountsUpAndFollowsTheLanguage();
 
 private:
     Writes takeWrites();
@@ -269,6 +273,27 @@ void TstDialogs::errorDialogOncePerCodeUntilClosed()
 
     window.slotShowErrorDialog(6);
     QCOMPARE(window.findChildren<MessageDialog *>().size(), 1);
+}
+
+// The splash shows the values received of all awaited, in the source texts
+// until the controller's language is installed.
+void TstDialogs::splashCountsUpAndFollowsTheLanguage()
+{
+    SplashScreen splash;
+    splash.slotSyncBegin(2927);
+    splash.slotSyncCount(1407);
+    QTRY_COMPARE(splash.value(), 1520);
+    QCOMPARE(splash.findChild<QProgressBar *>(QStringLiteral("progressBar_"))->text(),
+             QStringLiteral("1520 / 2927"));
+    QVERIFY(splash.text().startsWith(QStringLiteral("Загрузка...\nвыполнено 51%\nпрошло ")));
+    splash.slotSyncCount(0);
+    QTRY_COMPARE(splash.value(), 2927);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/lang/lang/en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QTRY_VERIFY(splash.text().startsWith(QStringLiteral("Loading...\ncompleted 100%\npassed ")));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TstDialogs)

@@ -63,6 +63,7 @@ enum : quint16
     SoftwareUpdate = 763,
     BlockReset = 774,
     SupplyCurrentA = 857,
+    ProtectionsReset = 1031,
     MotorActivePower = 1159,
     MotorApparentPower = 1160,
     MotorReactivePower = 1161,
@@ -93,8 +94,8 @@ enum : quint16
 // Parameters that are commands: the station acts on them and resets them
 // itself, so a write to them is no set-point change.
 const quint16 commandParameters[]
-    = { StopCommand, StartCommand,  LogCopy,        LogClear,   ServiceLogClear, PowerOff,
-        Reboot,      Resynchronise, SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord };
+    = { StopCommand,   StartCommand,   LogCopy,    LogClear,        ServiceLogClear, PowerOff,        Reboot,
+        Resynchronise, SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord,  ProtectionsReset };
 
 // What falls to zero when the motor stops (the supply has its own idle values).
 // clang-format off
@@ -166,7 +167,8 @@ qint64 commandValue(quint32 word)
 bool isCommand(quint16 id)
 {
     return std::find(std::begin(commandParameters), std::end(commandParameters), id)
-        != std::end(commandParameters);
+        != std::end(commandParameters)
+        || ProtectionFactory::findByReset(id);
 }
 
 // A measurement with half a percent of noise.
@@ -404,6 +406,12 @@ void CoreSimulator::applyWrite(quint16 id, quint32 word, quint8 eventType)
 void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
 {
     const qint64 value = commandValue(word);
+    if (const ProtectionFactory::Protection *protection = ProtectionFactory::findByReset(id)) {
+        if (value != 0)
+            restoreProtection(*protection);
+        setFloat(id, 0.0f);
+        return;
+    }
     switch (id) {
     case StartCommand:
         if (value != 0)
@@ -469,6 +477,18 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
             setFloat(CompressState, 0.0f);
         }
         break;
+    case ProtectionsReset:
+        // Busy for a while, so that the panel's wait dialog has something
+        // to wait for.
+        if (value != 0) {
+            qInfo("Restoring the factory settings of all protections");
+            finishLater(id, word, [this] {
+                for (const ProtectionFactory::Protection &protection : ProtectionFactory::protections())
+                    restoreProtection(protection);
+                setFloat(ProtectionsReset, 0.0f);
+            });
+        }
+        break;
     case PowerOff:
     case Reboot:
         // Two phases: the station raises the request, the panel answers 0
@@ -483,6 +503,14 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
     default:
         break;
     }
+}
+
+void CoreSimulator::restoreProtection(const ProtectionFactory::Protection &protection)
+{
+    // Only the values that really change go to the panel.
+    qInfo("Factory settings of the %s protection restored", protection.name);
+    for (const ProtectionFactory::Setting &setting : protection.settings)
+        setFloat(setting.id, setting.value);
 }
 
 void CoreSimulator::finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action)

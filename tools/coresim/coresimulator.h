@@ -3,6 +3,7 @@
 #include "eventmemory.h"
 #include "logarchive.h"
 #include "parametertable.h"
+#include "protectionfactory.h"
 #include "softwarememory.h"
 #include "usbdrive.h"
 
@@ -137,6 +138,7 @@ private:
     void writeParams(const QByteArray &payload);
     void applyWrite(quint16 id, quint32 word, quint8 eventType);
     void actOnCommand(quint16 id, quint32 previous, quint32 word);
+    void restoreProtection(const ProtectionFactory::Protection &protection);
     QByteArray takeChanges();
     QByteArray takeNewEvents();
     QByteArray readEvents(const QByteArray &payload) const;

@@ -1,6 +1,7 @@
 #include "parametertable.h"
 
 #include "parameterdef.h"
+#include "protectionfactory.h"
 #include "units.h"
 
 #include <QDateTime>
@@ -129,19 +130,21 @@ bool ParameterTable::load(const QString &path, quint32 localNow, int utcOffset, 
                 *error = query.lastError().text();
             } else {
                 m_parameters.clear();
-                while (query.next()) {
+                ok = true;
+                while (ok && query.next()) {
                     Parameter parameter;
                     parameter.id = static_cast<quint16>(query.value(0).toUInt());
                     parameter.operation = static_cast<quint8>(query.value(1).toUInt());
                     parameter.physic = static_cast<quint8>(query.value(2).toUInt());
                     parameter.unitOut = static_cast<quint8>(query.value(3).toUInt());
                     parameter.mask = query.value(4).toString();
-                    applyDefaults(parameter, localNow, utcOffset);
+                    ok = applyDefaults(parameter, localNow, utcOffset, error);
                     m_parameters.insert(parameter.id, parameter);
                 }
-                ok = !m_parameters.isEmpty();
-                if (!ok)
+                if (ok && m_parameters.isEmpty()) {
+                    ok = false;
                     *error = QStringLiteral("the parameters table is empty");
+                }
             }
         }
     }
@@ -151,7 +154,8 @@ bool ParameterTable::load(const QString &path, quint32 localNow, int utcOffset, 
     return ok;
 }
 
-void ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int utcOffset) const
+bool ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int utcOffset,
+                                   QString *error) const
 {
     parameter.min = 0.0f;
     parameter.word = 0;
@@ -160,7 +164,7 @@ void ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
     if (parameter.physic == 1) {
         parameter.max = dateMax;
         parameter.word = localNow;
-        return;
+        return true;
     }
     if (parameter.mask == QLatin1String("TE9T")) {
         parameter.max = defaultEnumMax;
@@ -185,6 +189,7 @@ void ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
     }
 
     float value = 0.0f;
+    ProtectionFactory::factoryValue(parameter.id, &value);
     for (const auto &entry : defaultValues) {
         if (entry.id == parameter.id)
             value = entry.value;
@@ -196,7 +201,18 @@ void ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
         value = static_cast<float>(QDateTime::fromSecsSinceEpoch(localNow, Qt::UTC).date().month());
     else if (parameter.id == 565)
         value = static_cast<float>(QDateTime::fromSecsSinceEpoch(localNow, Qt::UTC).date().day());
-    parameter.word = unTypeData::fromFloat(qBound(parameter.min, value, parameter.max)).word;
+    // A reset to defaults writes the same values unchecked, so a value the
+    // limits would cut is a mistake in the tables.
+    if (value < parameter.min || value > parameter.max) {
+        *error = QStringLiteral("the factory value %1 of parameter %2 lies outside %3..%4")
+                     .arg(double(value))
+                     .arg(parameter.id)
+                     .arg(double(parameter.min))
+                     .arg(double(parameter.max));
+        return false;
+    }
+    parameter.word = unTypeData::fromFloat(value).word;
+    return true;
 }
 
 const ParameterTable::Parameter *ParameterTable::find(quint16 id) const

@@ -41,7 +41,8 @@ public:
     // Reads the definitions from the SQLite file at `path` and gives every
     // parameter its default value and limits. `localNow` is the station's
     // wall-clock time (seconds since 1970 as if it were UTC), the value of
-    // the date-time parameters; `utcOffset` the time zone in seconds.
+    // the date-time parameters; `utcOffset` the time zone in seconds. Fails
+    // as well when a factory value lies outside its parameter's limits.
     bool load(const QString &path, quint32 localNow, int utcOffset, QString *error);
 
     int size() const { return m_parameters.size(); }
@@ -68,7 +69,8 @@ public:
     QVector<Change> takeChanges(int count);
 
 private:
-    void applyDefaults(Parameter &parameter, quint32 localNow, int utcOffset) const;
+    // False, with the reason, when a factory value lies outside the limits.
+    bool applyDefaults(Parameter &parameter, quint32 localNow, int utcOffset, QString *error) const;
 
     QMap<quint16, Parameter> m_parameters;
     QVector<Change> m_changes;
