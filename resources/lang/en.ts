@@ -16695,5 +16695,53 @@ Delete the logs now?</translation>
         <source>Вибрация: сброс сч. АПВ</source>
         <translation>Vibration: restart count reset</translation>
     </message>
+    <message>
+        <source>Аппар. защ. ЧРП: задерж. актив.</source>
+        <translation>VSD HW prot.: activation delay</translation>
+    </message>
+    <message>
+        <source>Аппар. защ. ЧРП: задерж. срабат.</source>
+        <translation>VSD HW prot.: trip delay</translation>
+    </message>
+    <message>
+        <source>Уставка останова</source>
+        <translation>Stop set-point</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Пусковое время</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Защита от открытия двери</source>
+        <translation>Door opening protection</translation>
+    </message>
+    <message>
+        <source>Защита от перегрева фильтра</source>
+        <translation>Filter overheat protection</translation>
+    </message>
+    <message>
+        <source>Перегр. фильтра: разреш. АПВ</source>
+        <translation>Filter overheat: restart enable</translation>
+    </message>
+    <message>
+        <source>Защита от превышения числа пусков</source>
+        <translation>Too many starts protection</translation>
+    </message>
+    <message>
+        <source>R изоляции до коррекции</source>
+        <translation>Insulation R before correction</translation>
+    </message>
+    <message>
+        <source>Защита открытия двери станции</source>
+        <translation>Station door opening protection</translation>
+    </message>
+    <message>
+        <source>Защита от потери связи с ЧРП</source>
+        <translation>VSD link loss protection</translation>
+    </message>
 </context>
 </TS>

@@ -16695,5 +16695,53 @@ recomendamos borrar los registros
         <source>Вибрация: сброс сч. АПВ</source>
         <translation>Vibración: reinicio cuenta rearr.</translation>
     </message>
+    <message>
+        <source>Аппар. защ. ЧРП: задерж. актив.</source>
+        <translation>Prot. HW VDF: retardo activ.</translation>
+    </message>
+    <message>
+        <source>Аппар. защ. ЧРП: задерж. срабат.</source>
+        <translation>Prot. HW VDF: retardo disparo</translation>
+    </message>
+    <message>
+        <source>Уставка останова</source>
+        <translation>Consigna de parada</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Пусковое время</source>
+        <translation>Tiempo de arranque</translation>
+    </message>
+    <message>
+        <source>Защита от открытия двери</source>
+        <translation>Protección por apertura de puerta</translation>
+    </message>
+    <message>
+        <source>Защита от перегрева фильтра</source>
+        <translation>Protección por sobrecalentamiento del filtro</translation>
+    </message>
+    <message>
+        <source>Перегр. фильтра: разреш. АПВ</source>
+        <translation>Sobrecal. filtro: permitir rearr.</translation>
+    </message>
+    <message>
+        <source>Защита от превышения числа пусков</source>
+        <translation>Protección por exceso de arranques</translation>
+    </message>
+    <message>
+        <source>R изоляции до коррекции</source>
+        <translation>R de aislamiento antes de corrección</translation>
+    </message>
+    <message>
+        <source>Защита открытия двери станции</source>
+        <translation>Protección por apertura de puerta</translation>
+    </message>
+    <message>
+        <source>Защита от потери связи с ЧРП</source>
+        <translation>Protección por pérdida de enlace con el VDF</translation>
+    </message>
 </context>
 </TS>

@@ -158,8 +158,11 @@ QString HeaderMainWindow::wellName() const
     QString parts[3];
     if (store->getInteger(paramWellNameAsText) == 0) {
         const quint16 ids[] = { paramField, paramPad, paramWell };
+        // A number the controller has not reported yet stays empty, as a
+        // text does, rather than reading "nan".
         for (int i = 0; i < 3; ++i)
-            parts[i] = QString::number(double(store->get(ids[i])), 'g', 6);
+            parts[i] = store->getValidity(ids[i]) ? QString::number(double(store->get(ids[i])), 'g', 6)
+                                                  : QString();
     } else {
         const quint16 ids[] = { paramFieldText, paramPadText, paramWellText };
         for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basemenu.h"
+#include "common.h"
 
 // An entry whose button opens a new Form.
 template<class Form> MenuEntry menuEntry(const QString &text, const QString &icon = QString())
@@ -9,5 +10,15 @@ template<class Form> MenuEntry menuEntry(const QString &text, const QString &ico
     entry.text = text;
     entry.icon = icon;
     entry.create = [] { return new Form; };
+    return entry;
+}
+
+// An entry whose status button shows the mode of protection modeId and
+// opens a new Form.
+template<class Form> MenuEntry protectionEntry(const QString &text, quint16 modeId)
+{
+    MenuEntry entry = menuEntry<Form>(text);
+    entry.statusId = modeId;
+    entry.statusIcons = Common::listImgProtMode();
     return entry;
 }

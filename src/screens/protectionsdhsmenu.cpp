@@ -2,7 +2,15 @@
 
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "protectionconnectdhsform.h"
+#include "protectionflowdischargeform.h"
+#include "protectionpressuredischargeform.h"
+#include "protectionpressureintakeform.h"
 #include "protectionsmenu.h"
+#include "protectiontemperatureintakeform.h"
+#include "protectiontemperaturemotorform.h"
+#include "protectionvibrationmotorform.h"
 
 ProtectionsDhsMenu::ProtectionsDhsMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,12 +21,15 @@ ProtectionsDhsMenu::ProtectionsDhsMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionsDhsMenu::menuEntries()
 {
-    // Entries in order, status buttons with protectionModeIcons(): "Давление на приёме насоса" (208)
-    // ProtectionPressureIntakeForm, "Давление на выкиде насоса" (936) ProtectionPressureDischargeForm,
-    // "Температура двигателя" (223) ProtectionTemperatureMotorForm, "Вибрация двигателя" (253)
-    // ProtectionVibrationMotorForm, "Минимальный расход" (918) ProtectionFlowDischargeForm, "Температура на
-    // приёме" (2056) ProtectionTemperatureIntakeForm, "Потеря связи с ТМС" (2088) ProtectionConnectDhsForm.
-    return {};
+    return {
+        protectionEntry<ProtectionPressureIntakeForm>(QObject::tr("Давление на приёме насоса"), 208),
+        protectionEntry<ProtectionPressureDischargeForm>(QObject::tr("Давление на выкиде насоса"), 936),
+        protectionEntry<ProtectionTemperatureMotorForm>(QObject::tr("Температура двигателя"), 223),
+        protectionEntry<ProtectionVibrationMotorForm>(QObject::tr("Вибрация двигателя"), 253),
+        protectionEntry<ProtectionFlowDischargeForm>(QObject::tr("Минимальный расход"), 918),
+        protectionEntry<ProtectionTemperatureIntakeForm>(QObject::tr("Температура на приёме"), 2056),
+        protectionEntry<ProtectionConnectDhsForm>(QObject::tr("Потеря связи с ТМС"), 2088),
+    };
 }
 
 QList<BaseForm *> ProtectionsDhsMenu::createNextForm()

@@ -1,5 +1,7 @@
 #include "protectionsmenu.h"
 
+#include "baseprotectionform.h"
+#include "common.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "menuentry.h"
@@ -19,10 +21,6 @@ ProtectionsMenu::ProtectionsMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionsMenu::menuEntries()
 {
-    // Entries in order, then a combo box for parameter 1483 and the button "Сбросить уставки по
-    // умолчанию": "Защиты по сети" ProtectionsSupplyMenu, "Защиты двигателя" ProtectionsMotorMenu, "Защиты
-    // по ТМС" ProtectionsDhsMenu, "Защиты по аналоговым входам" ProtectionAnalogInputsMenu, "Защиты по
-    // цифровым входам" ProtectionDigitalInputsMenu, "Защиты прочие" ProtectionsOtherMenu.
     return {
         menuEntry<ProtectionsSupplyMenu>(QObject::tr("Защиты по сети")),
         menuEntry<ProtectionsMotorMenu>(QObject::tr("Защиты двигателя")),
@@ -41,4 +39,15 @@ QList<BaseForm *> ProtectionsMenu::createNextForm()
 void ProtectionsMenu::returnBackForm()
 {
     MainWindow::instance()->addForm(new MainMenu, -1);
+}
+
+void ProtectionsMenu::addExtraRows()
+{
+    addComboBox(BaseProtectionForm::paramShowRestart, Common::listTextOnOff());
+    addButton(QObject::tr("Сбросить уставки по умолчанию"), SLOT(showResetAllDialog()));
+}
+
+void ProtectionsMenu::showResetAllDialog()
+{
+    BaseProtectionForm::askResetDefault(this, paramResetAll);
 }

@@ -1,8 +1,22 @@
 #include "protectionsmotormenu.h"
 
+#include "guicontext.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "protectioncurrentmotorform.h"
+#include "protectionimbalancecurrentmotorform.h"
+#include "protectionoutofsyncmotorform.h"
+#include "protectionoverloadmotorform.h"
 #include "protectionsmenu.h"
+#include "protectionturbinerotationform.h"
+#include "protectionunderloadmotorform.h"
+
+namespace {
+// Parameter 782: the motor type, 1 for a permanent-magnet motor.
+constexpr quint16 paramMotorType = 782;
+constexpr qint64 motorTypePermanentMagnet = 1;
+} // namespace
 
 ProtectionsMotorMenu::ProtectionsMotorMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,12 +27,18 @@ ProtectionsMotorMenu::ProtectionsMotorMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionsMotorMenu::menuEntries()
 {
-    // Entries in order, status buttons with protectionModeIcons(): "Перегруз (ЗП)" (118)
-    // ProtectionOverloadMotorForm, "Недогруз (ЗСП)" (133) ProtectionUnderloadMotorForm, "Дисбаланс токов
-    // двигателя" (163) ProtectionImbalanceCurrentMotorForm, "Турбинное вращение" (178)
-    // ProtectionTurbineRotationForm, "Предел тока двигателя" (148) ProtectionCurrentMotorForm,
-    // "Рассинхронизация ПВЭД" (193) ProtectionOutOfSyncMotorForm, depending on parameter 782.
-    return {};
+    QList<MenuEntry> entries {
+        protectionEntry<ProtectionOverloadMotorForm>(QObject::tr("Перегруз (ЗП)"), 118),
+        protectionEntry<ProtectionUnderloadMotorForm>(QObject::tr("Недогруз (ЗСП)"), 133),
+        protectionEntry<ProtectionImbalanceCurrentMotorForm>(QObject::tr("Дисбаланс токов двигателя"), 163),
+        protectionEntry<ProtectionTurbineRotationForm>(QObject::tr("Турбинное вращение"), 178),
+        protectionEntry<ProtectionCurrentMotorForm>(QObject::tr("Предел тока двигателя"), 148),
+    };
+    // Only a permanent-magnet motor can fall out of synchronism.
+    if (GuiContext::integerValue(paramMotorType) == motorTypePermanentMagnet)
+        entries.append(
+            protectionEntry<ProtectionOutOfSyncMotorForm>(QObject::tr("Рассинхронизация ПВЭД"), 193));
+    return entries;
 }
 
 QList<BaseForm *> ProtectionsMotorMenu::createNextForm()

@@ -1,8 +1,16 @@
 #include "protectionsothermenu.h"
 
+#include "hardwarevsdform.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "protectionlockdoorform.h"
+#include "protectionoverheatigbtform.h"
+#include "protectionoverheatinputfilterform.h"
+#include "protectionovernumberofstartform.h"
+#include "protectionresistanceisolationform.h"
 #include "protectionsmenu.h"
+#include "vsdnoconnectform.h"
 
 ProtectionsOtherMenu::ProtectionsOtherMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,13 +21,16 @@ ProtectionsOtherMenu::ProtectionsOtherMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionsOtherMenu::menuEntries()
 {
-    // Entries in order, status buttons with protectionModeIcons(): "Сопротивление изоляции" (238)
-    // ProtectionResistanceIsolationForm, "Защита от превышения числа пусков" (388)
-    // ProtectionOvernumberOfStartForm, "Защита открытия двери станции" (402) ProtectionLockDoorForm,
-    // "Аппаратные защиты ЧРП" (417) HardwareVsdForm, "Защита от потери связи с ЧРП" (778) VsdNoConnectForm,
-    // "Защита от перегрева фильтра" (967) ProtectionOverheatInputFilterForm, "Перегрев радиатора" (1560)
-    // ProtectionOverheatIgbtForm.
-    return {};
+    return {
+        protectionEntry<ProtectionResistanceIsolationForm>(QObject::tr("Сопротивление изоляции"), 238),
+        protectionEntry<ProtectionOvernumberOfStartForm>(QObject::tr("Защита от превышения числа пусков"),
+                                                         388),
+        protectionEntry<ProtectionLockDoorForm>(QObject::tr("Защита открытия двери станции"), 402),
+        protectionEntry<HardwareVsdForm>(QObject::tr("Аппаратные защиты ЧРП"), 417),
+        protectionEntry<VsdNoConnectForm>(QObject::tr("Защита от потери связи с ЧРП"), 778),
+        protectionEntry<ProtectionOverheatInputFilterForm>(QObject::tr("Защита от перегрева фильтра"), 967),
+        protectionEntry<ProtectionOverheatIgbtForm>(QObject::tr("Перегрев радиатора"), 1560),
+    };
 }
 
 QList<BaseForm *> ProtectionsOtherMenu::createNextForm()

@@ -1,8 +1,21 @@
 #include "protectionssupplymenu.h"
 
+#include "guicontext.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "protectionimbalancecurrentinputform.h"
+#include "protectionimbalancevoltageinputform.h"
+#include "protectionovervoltageinputform.h"
+#include "protectionphaserotationform.h"
+#include "protectionpoweroffform.h"
 #include "protectionsmenu.h"
+#include "protectionundervoltageinputform.h"
+
+namespace {
+// Parameter 572: the current access level.
+constexpr quint16 paramAccessLevel = 572;
+} // namespace
 
 ProtectionsSupplyMenu::ProtectionsSupplyMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,13 +26,18 @@ ProtectionsSupplyMenu::ProtectionsSupplyMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionsSupplyMenu::menuEntries()
 {
-    // Entries in order, status buttons with protectionModeIcons(): "Повышенное напряжение" (43)
-    // ProtectionOvervoltageInputForm, "Пониженное напряжение" (58) ProtectionUndervoltageInputForm,
-    // "Дисбаланс напряжения" (73) ProtectionImbalanceVoltageInputForm, "Дисбаланс входных токов" (88)
-    // ProtectionImbalanceCurrentInputForm, "Чередование фаз" (103) ProtectionPhaseRotationForm; then the
-    // plain button "Отключение питания сети" ProtectionPowerOffForm with the icon ":/images/on_protection",
-    // only when parameter 572 is above 2.
-    return {};
+    QList<MenuEntry> entries {
+        protectionEntry<ProtectionOvervoltageInputForm>(QObject::tr("Повышенное напряжение"), 43),
+        protectionEntry<ProtectionUndervoltageInputForm>(QObject::tr("Пониженное напряжение"), 58),
+        protectionEntry<ProtectionImbalanceVoltageInputForm>(QObject::tr("Дисбаланс напряжения"), 73),
+        protectionEntry<ProtectionImbalanceCurrentInputForm>(QObject::tr("Дисбаланс входных токов"), 88),
+        protectionEntry<ProtectionPhaseRotationForm>(QObject::tr("Чередование фаз"), 103),
+    };
+    // The power-off protection is set from the service access level up.
+    if (GuiContext::integerValue(paramAccessLevel) > 2)
+        entries.append(menuEntry<ProtectionPowerOffForm>(QObject::tr("Отключение питания сети"),
+                                                         QStringLiteral(":/images/on_protection")));
+    return entries;
 }
 
 QList<BaseForm *> ProtectionsSupplyMenu::createNextForm()

@@ -1,5 +1,6 @@
 #include "baseform.h"
 #include "guicontext.h"
+#include "headermainwindow.h"
 #include "headerwidget.h"
 #include "mainwindow.h"
 #include "pushbutton.h"
@@ -79,6 +80,7 @@ private slots:
     void stopKey_data();
     void stopKey();
     void lostLinkRefusesStartQueuesStopAndMarksTheWindow();
+    void wellNameLeavesUnreportedNumbersEmpty();
     void idleReturnWaitsForTheHoldTimer();
     void errorCodeShownOnceUntilClosed();
     void everyImageLoads();
@@ -314,6 +316,17 @@ void TstNavigation::lostLinkRefusesStartQueuesStopAndMarksTheWindow()
     m_window->setCoreConnected(true);
     QVERIFY(!m_window->property("stale").toBool());
     QCOMPARE(title->text(), formTitle);
+}
+
+void TstNavigation::wellNameLeavesUnreportedNumbersEmpty()
+{
+    auto *wellName = m_window->headerMainWindow()->findChild<QLabel *>(QStringLiteral("wellNameLabel_"));
+    m_window->headerMainWindow()->slotUpdateValue();
+    QCOMPARE(wellName->text(), QStringLiteral("М-е- куст- скв-"));
+    m_store->report(515, 12.0f);
+    m_store->report(517, 1234.0f);
+    m_window->headerMainWindow()->slotUpdateValue();
+    QCOMPARE(wellName->text(), QStringLiteral("М-е-12 куст- скв-1234"));
 }
 
 void TstNavigation::idleReturnWaitsForTheHoldTimer()

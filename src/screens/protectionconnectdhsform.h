@@ -1,0 +1,20 @@
+#pragma once
+
+#include "baseprotectionform.h"
+
+// Loss of the downhole sensor link. Its delays matter only while the
+// protection is on, its restart settings only in the restart mode.
+class ProtectionConnectDhsForm : public BaseProtectionForm
+{
+    Q_OBJECT
+public:
+    explicit ProtectionConnectDhsForm(QWidget *parent = nullptr);
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<ProtectionRow> rows() const override;
+    quint16 resetParam() const override { return 2108; }
+    QList<BaseForm *> siblingForms() const override;
+};

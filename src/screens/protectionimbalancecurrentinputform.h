@@ -1,0 +1,19 @@
+#pragma once
+
+#include "baseprotectionform.h"
+
+// Unbalance of the supply currents.
+class ProtectionImbalanceCurrentInputForm : public BaseProtectionForm
+{
+    Q_OBJECT
+public:
+    explicit ProtectionImbalanceCurrentInputForm(QWidget *parent = nullptr);
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<ProtectionRow> rows() const override;
+    quint16 resetParam() const override { return 605; }
+    QList<BaseForm *> siblingForms() const override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "baseprotectionform.h"
+
+// Insulation resistance. The restart mode is offered from the service access
+// level up, so the mode list follows the access level.
+class ProtectionResistanceIsolationForm : public BaseProtectionForm
+{
+    Q_OBJECT
+public:
+    explicit ProtectionResistanceIsolationForm(QWidget *parent = nullptr);
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<ProtectionRow> rows() const override;
+    quint16 resetParam() const override { return 618; }
+    QList<BaseForm *> siblingForms() const override;
+};

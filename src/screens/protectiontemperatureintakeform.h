@@ -1,0 +1,19 @@
+#pragma once
+
+#include "baseprotectionform.h"
+
+// Temperature at the pump intake.
+class ProtectionTemperatureIntakeForm : public BaseProtectionForm
+{
+    Q_OBJECT
+public:
+    explicit ProtectionTemperatureIntakeForm(QWidget *parent = nullptr);
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<ProtectionRow> rows() const override;
+    quint16 resetParam() const override { return 2076; }
+    QList<BaseForm *> siblingForms() const override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "baseprotectionform.h"
+
+// Undervoltage of the supply, with the drive's ride-through.
+class ProtectionUndervoltageInputForm : public BaseProtectionForm
+{
+    Q_OBJECT
+public:
+    explicit ProtectionUndervoltageInputForm(QWidget *parent = nullptr);
+
+public slots:
+    void returnBackForm() override;
+
+protected:
+    QList<ProtectionRow> rows() const override;
+    quint16 resetParam() const override { return 603; }
+    QList<BaseForm *> siblingForms() const override;
+};

@@ -1,0 +1,368 @@
+#include "baseprotectionform.h"
+#include "formrows.h"
+#include "guicontext.h"
+#include "mainmenu.h"
+#include "mainwindow.h"
+#include "messagedialog.h"
+#include "protectionsdhsmenu.h"
+#include "protectionsmenu.h"
+#include "protectionsmotormenu.h"
+#include "protectionsothermenu.h"
+#include "protectionssupplymenu.h"
+#include "pushbutton.h"
+#include "screenshot.h"
+#include "stackedform.h"
+#include "storefixture.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+constexpr quint16 paramShowRestart = 1483;
+constexpr quint16 paramAccessLevel = 572;
+constexpr quint16 paramMotorType = 782;
+constexpr int settleMs = 50;
+
+using FormsOfMenu = QList<BaseForm *> (*)();
+
+struct Screen
+{
+    const char *menu;
+    FormsOfMenu forms;
+    const char *className;
+    quint16 restartId; // 0: a protection without automatic restart
+};
+
+// Every protection screen with its restart-permission parameter.
+const QList<Screen> &screens()
+{
+    static const QList<Screen> all {
+        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionOvervoltageInputForm", 1484 },
+        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionUndervoltageInputForm", 1485 },
+        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionImbalanceVoltageInputForm", 1486 },
+        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionImbalanceCurrentInputForm", 1487 },
+        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionPhaseRotationForm", 0 },
+        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionPowerOffForm", 0 },
+        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionOverloadMotorForm", 1488 },
+        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionUnderloadMotorForm", 1489 },
+        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionImbalanceCurrentMotorForm", 1490 },
+        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionTurbineRotationForm", 0 },
+        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionCurrentMotorForm", 1511 },
+        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionOutOfSyncMotorForm", 1491 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionPressureIntakeForm", 1493 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionPressureDischargeForm", 1494 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionTemperatureMotorForm", 1492 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionVibrationMotorForm", 1496 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionFlowDischargeForm", 1497 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionTemperatureIntakeForm", 2075 },
+        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionConnectDhsForm", 2107 },
+        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionResistanceIsolationForm", 1495 },
+        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOvernumberOfStartForm", 0 },
+        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionLockDoorForm", 0 },
+        { "other", ProtectionsOtherMenu::createNextForm, "HardwareVsdForm", 1498 },
+        { "other", ProtectionsOtherMenu::createNextForm, "VsdNoConnectForm", 0 },
+        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOverheatInputFilterForm", 1512 },
+        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOverheatIgbtForm", 1577 },
+    };
+    return all;
+}
+
+const Screen *findScreen(const QString &className)
+{
+    for (const Screen &screen : screens())
+        if (QLatin1String(screen.className) == className)
+            return &screen;
+    return nullptr;
+}
+
+int indexOfClass(const QList<BaseForm *> &forms, const QString &className)
+{
+    for (int i = 0; i < forms.size(); ++i)
+        if (QLatin1String(forms.at(i)->metaObject()->className()) == className)
+            return i;
+    return -1;
+}
+
+// The panel's texts in a language for the scope's lifetime ("ru": the
+// source texts).
+class Language
+{
+public:
+    explicit Language(const QString &code)
+    {
+        if (code != QLatin1String("ru") && m_translator.load(QStringLiteral(":/lang/lang/%1.qm").arg(code)))
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+} // namespace
+
+// The protection settings screens on the shipped store, offscreen in a real
+// main window: which rows they show, how they rebuild themselves and the
+// reset of a protection's settings.
+class TstProtectionScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void restartRowsFollowTheSwitch_data();
+    void restartRowsFollowTheSwitch();
+    void dependentRowsRebuildTheScreen_data();
+    void dependentRowsRebuildTheScreen();
+    void resetAsksAndWritesOnlyOnYes_data();
+    void resetAsksAndWritesOnlyOnYes();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    BaseForm *current() const { return m_window->stackedForm()->currentForm(); }
+    // Shows a screen among its siblings, as its menu button would.
+    BaseForm *showScreen(const QString &className);
+
+    std::unique_ptr<StoreFixture> m_store;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TstProtectionScreens::initTestCase()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf"));
+    QFile sheet(QStringLiteral(":/styles/main"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()).arg(20).arg(16).arg(24));
+}
+
+void TstProtectionScreens::init()
+{
+    m_store = std::make_unique<StoreFixture>();
+    GuiContext::setParameters(m_store->params.get());
+    GuiContext::mainMenu = [] { return new MainMenu; };
+    // Every entry of the protection menus present.
+    m_store->report(paramAccessLevel, 3);
+    m_store->report(paramMotorType, 1);
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TstProtectionScreens::cleanup()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GuiContext::isAccess = nullptr;
+    GuiContext::mainMenu = nullptr;
+    GuiContext::setParameters(nullptr);
+    m_store.reset();
+}
+
+BaseForm *TstProtectionScreens::showScreen(const QString &className)
+{
+    const Screen *screen = findScreen(className);
+    if (!screen)
+        return nullptr;
+    const QList<BaseForm *> forms = screen->forms();
+    const int index = indexOfClass(forms, className);
+    m_window->addForm(forms, index, -1);
+    QTest::qWait(settleMs);
+    return current();
+}
+
+void TstProtectionScreens::restartRowsFollowTheSwitch_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const Screen &screen : screens())
+        QTest::newRow(screen.className) << QString::fromLatin1(screen.className);
+}
+
+// Only the switch decides: no screen shows a restart permission while it is
+// off, and each restartable one shows exactly its own while it is on.
+void TstProtectionScreens::restartRowsFollowTheSwitch()
+{
+    QFETCH(QString, className);
+    QSet<quint16> restartIds;
+    for (const Screen &screen : screens())
+        restartIds.insert(screen.restartId);
+    restartIds.remove(0);
+    const quint16 ownRestart = findScreen(className)->restartId;
+
+    for (const int shown : { 0, 1 }) {
+        m_store->report(paramShowRestart, float(shown));
+        BaseForm *form = showScreen(className);
+        QVERIFY(form);
+        const QList<quint16> ids = FormRows::paramIds(form);
+        QSet<quint16> restartRows;
+        for (const quint16 id : ids)
+            if (restartIds.contains(id))
+                restartRows.insert(id);
+        QSet<quint16> expected;
+        if (shown && ownRestart)
+            expected.insert(ownRestart);
+        QCOMPARE(restartRows, expected);
+    }
+}
+
+void TstProtectionScreens::dependentRowsRebuildTheScreen_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QList<int>>("addedIds");
+    QTest::newRow("out of sync by angle")
+        << "ProtectionOutOfSyncMotorForm" << 1217 << 1.0f << QList<int> { 1212, 1177, 1211 };
+    QTest::newRow("out of sync by drive")
+        << "ProtectionOutOfSyncMotorForm" << 1322 << 1.0f << QList<int> { 10497 };
+    QTest::newRow("dhs link, block") << "ProtectionConnectDhsForm" << 2088 << 1.0f
+                                     << QList<int> { 2090, 2091 };
+    QTest::newRow("dhs link, restart")
+        << "ProtectionConnectDhsForm" << 2088 << 2.0f << QList<int> { 2090, 2091, 2092, 2093, 2094 };
+    QTest::newRow("motor temperature, restart")
+        << "ProtectionTemperatureMotorForm" << 223 << 2.0f << QList<int> { 231, 227, 228, 229 };
+    QTest::newRow("door on") << "ProtectionLockDoorForm" << 402 << 1.0f << QList<int> { 10540 };
+    QTest::newRow("filter on") << "ProtectionOverheatInputFilterForm" << 967 << 3.0f
+                               << QList<int> { 971, 972, 973 };
+    QTest::newRow("a set-point changes nothing")
+        << "ProtectionOutOfSyncMotorForm" << 200 << 50.0f << QList<int> {};
+}
+
+// The screen on show is built anew with the rows the new value brings, and
+// the focus stays on the row it was on.
+void TstProtectionScreens::dependentRowsRebuildTheScreen()
+{
+    QFETCH(QString, className);
+    QFETCH(int, id);
+    QFETCH(float, value);
+    QFETCH(QList<int>, addedIds);
+    for (const quint16 off : { 1217, 1322, 2088, 223, 402, 967 })
+        m_store->report(off, 0);
+    const QPointer<BaseForm> before = showScreen(className);
+    QVERIFY(before);
+    const QList<quint16> idsBefore = FormRows::paramIds(before);
+    const int focusedRow = qMin(1, before->rowCount() - 1);
+    before->setCurrentWidget(focusedRow);
+    QTRY_VERIFY(before->rowWidget(focusedRow)->hasFocus());
+
+    m_store->report(quint16(id), value);
+    QTest::qWait(settleMs);
+    QCOMPARE(QLatin1String(current()->metaObject()->className()), className);
+    QCOMPARE(before.isNull(), !addedIds.isEmpty());
+    QList<quint16> added = FormRows::paramIds(current());
+    for (const quint16 kept : idsBefore)
+        QVERIFY(added.removeOne(kept));
+    QList<int> addedInts(added.begin(), added.end());
+    std::sort(addedInts.begin(), addedInts.end());
+    std::sort(addedIds.begin(), addedIds.end());
+    QCOMPARE(addedInts, addedIds);
+    QCOMPARE(current()->currentRow(), focusedRow);
+    QTRY_VERIFY(current()->rowWidget(focusedRow)->hasFocus());
+}
+
+void TstProtectionScreens::resetAsksAndWritesOnlyOnYes_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("resetId");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("yes") << "ProtectionOvervoltageInputForm" << 602 << true << "yes" << true;
+    QTest::newRow("no") << "ProtectionOvervoltageInputForm" << 602 << true << "no" << false;
+    QTest::newRow("left alone") << "ProtectionOvervoltageInputForm" << 602 << true << "timeout" << false;
+    QTest::newRow("refused") << "ProtectionOvervoltageInputForm" << 602 << false << "" << false;
+    QTest::newRow("all protections, yes") << "ProtectionsMenu" << 1031 << true << "yes" << true;
+    QTest::newRow("all protections, refused") << "ProtectionsMenu" << 1031 << false << "" << false;
+}
+
+void TstProtectionScreens::resetAsksAndWritesOnlyOnYes()
+{
+    QFETCH(QString, className);
+    QFETCH(int, resetId);
+    QFETCH(bool, granted);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    QList<quint16> asked;
+    GuiContext::isAccess = [granted, &asked](QWidget *, quint16 id, int, const QString &) {
+        asked.append(id);
+        return granted;
+    };
+    BaseForm *form = className == QLatin1String("ProtectionsMenu")
+        ? (m_window->addForm(new ProtectionsMenu, -1), QTest::qWait(settleMs), current())
+        : showScreen(className);
+    QVERIFY(form);
+    // The reset button is the last row.
+    auto *button = qobject_cast<PushButton *>(form->rowWidget(form->rowCount() - 1));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Сбросить уставки по умолчанию"));
+
+    bool asksQuestion = false;
+    QTimer::singleShot(settleMs, [&] {
+        auto *question = m_window->findChild<MessageDialog *>();
+        if (!question || !question->isVisible())
+            return;
+        asksQuestion = true;
+        if (answer == QLatin1String("timeout")) {
+            question->setCloseDialogInterval(settleMs);
+            question->startCloseDialogTimer();
+            return;
+        }
+        // "Нет" has the focus; Left moves it to "Да".
+        if (answer == QLatin1String("yes"))
+            QTest::keyClick(question, Qt::Key_Left);
+        QTest::keyClick(question->button(question->focusedButton()), Qt::Key_Return);
+        // A question the keys did not close must not hold the test up.
+        if (question->isVisible())
+            question->done(-1);
+    });
+    QSignalSpy writes(m_store->params.get(), &Parameters::signalParamWrite);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::qWait(2 * settleMs);
+
+    QCOMPARE(asked, QList<quint16> { quint16(resetId) });
+    QCOMPARE(asksQuestion, granted);
+    QCOMPARE(writes.size(), written ? 1 : 0);
+    if (written) {
+        QCOMPARE(writes.at(0).at(0).toInt(), resetId);
+        QCOMPARE(unTypeData::fromWord(writes.at(0).at(1).toUInt()).toFloat(), 1.0f);
+    }
+}
+
+void TstProtectionScreens::screenshots_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("language");
+    for (const QString language : { "ru", "en" })
+        for (const Screen &screen : screens())
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(screen.className, language)))
+                << QString::fromLatin1(screen.className) << language;
+}
+
+// Every screen with all its rows, for review by eye.
+void TstProtectionScreens::screenshots()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, language);
+    const Language texts(language);
+    m_store->report(paramShowRestart, 1);
+    for (const quint16 on : { 1217, 1322, 402, 967 })
+        m_store->report(on, 1);
+    for (const quint16 restart : { 2088, 223 })
+        m_store->report(restart, 2);
+    BaseForm *form = showScreen(className);
+    QVERIFY(form);
+    QVERIFY(!form->title().isEmpty());
+    QVERIFY(
+        !saveScreenshot(m_window.get(), QStringLiteral("protection_%1_%2").arg(className.toLower(), language))
+             .isEmpty());
+}
+
+QTEST_MAIN(TstProtectionScreens)
+#include "tst_protectionscreens.moc"
