@@ -16743,5 +16743,69 @@ Delete the logs now?</translation>
         <source>Защита от потери связи с ЧРП</source>
         <translation>VSD link loss protection</translation>
     </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Тип входа</source>
+        <translation>Input type</translation>
+    </message>
+    <message>
+        <source>Текущее значение</source>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Единицы измерения</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Режим min</source>
+        <translation>Min mode</translation>
+    </message>
+    <message>
+        <source>Разрешение АПВ</source>
+        <translation>Restart allowed</translation>
+    </message>
+    <message>
+        <source>Режим max</source>
+        <translation>Max mode</translation>
+    </message>
+    <message>
+        <source>Уставка min</source>
+        <translation>Min set-point</translation>
+    </message>
+    <message>
+        <source>Задержка активации</source>
+        <translation>Activation delay</translation>
+    </message>
+    <message>
+        <source>Задержка срабатывания</source>
+        <translation>Trip delay</translation>
+    </message>
+    <message>
+        <source>Задержка АПВ</source>
+        <translation>Restart delay</translation>
+    </message>
+    <message>
+        <source>Сброс счётчика АПВ</source>
+        <translation>Restart counter reset</translation>
+    </message>
+    <message>
+        <source>Цифровой вход</source>
+        <translation>Digital input</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Функция</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
 </context>
 </TS>

@@ -16743,5 +16743,69 @@ recomendamos borrar los registros
         <source>Защита от потери связи с ЧРП</source>
         <translation>Protección por pérdida de enlace con el VDF</translation>
     </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Тип входа</source>
+        <translation>Tipo de entrada</translation>
+    </message>
+    <message>
+        <source>Текущее значение</source>
+        <translation>Valor actual</translation>
+    </message>
+    <message>
+        <source>Единицы измерения</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Режим min</source>
+        <translation>Modo mín.</translation>
+    </message>
+    <message>
+        <source>Разрешение АПВ</source>
+        <translation>Rearranque permitido</translation>
+    </message>
+    <message>
+        <source>Режим max</source>
+        <translation>Modo máx.</translation>
+    </message>
+    <message>
+        <source>Уставка min</source>
+        <translation>Consigna mín.</translation>
+    </message>
+    <message>
+        <source>Задержка активации</source>
+        <translation>Retardo de activación</translation>
+    </message>
+    <message>
+        <source>Задержка срабатывания</source>
+        <translation>Retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Задержка АПВ</source>
+        <translation>Retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Сброс счётчика АПВ</source>
+        <translation>Reinicio contador de rearr.</translation>
+    </message>
+    <message>
+        <source>Цифровой вход</source>
+        <translation>Entrada digital</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Функция</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nombre</translation>
+    </message>
 </context>
 </TS>

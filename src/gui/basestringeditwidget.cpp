@@ -33,9 +33,12 @@ void BaseStringEditWidget::slotUpdateValue()
     if (!parameter() || !isIdle())
         return;
     Parameters *params = GuiContext::parameters();
+    // A word the controller has not reported reads 0xFFFFFFFF: no letters.
     std::array<char, textBytes + 1> bytes {};
-    qToLittleEndian(params->getU32(paramId()), bytes.data());
-    qToLittleEndian(params->getU32(m_id2), bytes.data() + 4);
+    if (params->getValidity(paramId()))
+        qToLittleEndian(params->getU32(paramId()), bytes.data());
+    if (params->getValidity(m_id2))
+        qToLittleEndian(params->getU32(m_id2), bytes.data() + 4);
     lineEdit()->setText(QString::fromLatin1(bytes.data()));
 }
 

@@ -2,7 +2,18 @@
 
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "protectionanaloginputforms.h"
 #include "protectionsmenu.h"
+
+namespace {
+
+template<class Form> MenuEntry inputEntry()
+{
+    return menuEntry<Form>(QObject::tr("Аналоговый вход") + QLatin1Char(' ') + QString::number(Form::input));
+}
+
+} // namespace
 
 ProtectionAnalogInputsMenu::ProtectionAnalogInputsMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,9 +24,12 @@ ProtectionAnalogInputsMenu::ProtectionAnalogInputsMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionAnalogInputsMenu::menuEntries()
 {
-    // Entries in order: "Аналоговый вход" + " 1" … " 4" ProtectionAnalogInput1Form …
-    // ProtectionAnalogInput4Form.
-    return {};
+    return {
+        inputEntry<ProtectionAnalogInput1Form>(),
+        inputEntry<ProtectionAnalogInput2Form>(),
+        inputEntry<ProtectionAnalogInput3Form>(),
+        inputEntry<ProtectionAnalogInput4Form>(),
+    };
 }
 
 QList<BaseForm *> ProtectionAnalogInputsMenu::createNextForm()

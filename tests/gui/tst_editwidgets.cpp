@@ -570,6 +570,9 @@ void TstEditWidgets::stringFillsBothWords()
     QFETCH(quint32, second);
     auto *row = show(new BaseStringEditWidget(520, 521, 0));
     QSignalSpy writeSpy(row, &BaseParamWidget::signalParamWrite);
+    // Words not reported yet show no letters.
+    row->slotUpdateValue();
+    QCOMPARE(row->lineEdit()->text(), QString());
 
     QTest::keyClick(row, Qt::Key_Return);
     QVERIFY(row->isEditing());

@@ -19,6 +19,7 @@ constexpr int settleMs = 20;
 // branch is never here.
 const QStringList notBuiltYet {
     "CurrentParamsMenu", // the state screens lay out cells, not rows
+    // clang-format off
     "VsdMenu",
     "DhsMenu",
     "RelayOutputsOptionsMenu",
@@ -27,8 +28,7 @@ const QStringList notBuiltYet {
     "CorrectionsForm",
     "NotebookMenu",
     "OptionsMenu",
-    "ProtectionAnalogInputsMenu",
-    "ProtectionDigitalInputsMenu",
+    // clang-format on
 };
 
 QString className(const QObject *object)

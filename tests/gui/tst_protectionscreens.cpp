@@ -1,9 +1,14 @@
+#include "basecombobox.h"
 #include "baseprotectionform.h"
+#include "combobox.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
+#include "protectionanaloginputform.h"
+#include "protectionanaloginputsmenu.h"
+#include "protectiondigitalinputsmenu.h"
 #include "protectionsdhsmenu.h"
 #include "protectionsmenu.h"
 #include "protectionsmotormenu.h"
@@ -25,6 +30,12 @@ namespace {
 constexpr quint16 paramShowRestart = 1483;
 constexpr quint16 paramAccessLevel = 572;
 constexpr quint16 paramMotorType = 782;
+constexpr quint16 paramExtensionBoard = 1644;
+// The functions of digital inputs 1 and 13 (0: the input's own name), and
+// the measured quantity of analog input 1.
+constexpr quint16 paramInput1Function = 1231;
+constexpr quint16 paramInput13Function = 1788;
+constexpr quint16 paramAnalog1Kind = 822;
 constexpr int settleMs = 50;
 
 using FormsOfMenu = QList<BaseForm *> (*)();
@@ -67,6 +78,9 @@ const QList<Screen> &screens()
         { "other", ProtectionsOtherMenu::createNextForm, "VsdNoConnectForm", 0 },
         { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOverheatInputFilterForm", 1512 },
         { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOverheatIgbtForm", 1577 },
+        { "digital", ProtectionDigitalInputsMenu::createNextForm, "ProtectionDigitalInput1Form", 1499 },
+        { "digital", ProtectionDigitalInputsMenu::createNextForm, "ProtectionDigitalInput13Form", 1807 },
+        { "analog", ProtectionAnalogInputsMenu::createNextForm, "ProtectionAnalogInput1Form", 1507 },
     };
     return all;
 }
@@ -121,6 +135,8 @@ private slots:
     void restartRowsFollowTheSwitch();
     void dependentRowsRebuildTheScreen_data();
     void dependentRowsRebuildTheScreen();
+    void analogUnitsFollowTheQuantity_data();
+    void analogUnitsFollowTheQuantity();
     void resetAsksAndWritesOnlyOnYes_data();
     void resetAsksAndWritesOnlyOnYes();
     void screenshots_data();
@@ -151,6 +167,7 @@ void TstProtectionScreens::init()
     // Every entry of the protection menus present.
     m_store->report(paramAccessLevel, 3);
     m_store->report(paramMotorType, 1);
+    m_store->report(paramExtensionBoard, 1);
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -231,6 +248,10 @@ void TstProtectionScreens::dependentRowsRebuildTheScreen_data()
     QTest::newRow("door on") << "ProtectionLockDoorForm" << 402 << 1.0f << QList<int> { 10540 };
     QTest::newRow("filter on") << "ProtectionOverheatInputFilterForm" << 967 << 3.0f
                                << QList<int> { 971, 972, 973 };
+    QTest::newRow("digital input named by the operator")
+        << "ProtectionDigitalInput1Form" << int(paramInput1Function) << 0.0f << QList<int> { 2125 };
+    QTest::newRow("extension input has no name")
+        << "ProtectionDigitalInput13Form" << int(paramInput13Function) << 0.0f << QList<int> {};
     QTest::newRow("a set-point changes nothing")
         << "ProtectionOutOfSyncMotorForm" << 200 << 50.0f << QList<int> {};
 }
@@ -245,6 +266,9 @@ void TstProtectionScreens::dependentRowsRebuildTheScreen()
     QFETCH(QList<int>, addedIds);
     for (const quint16 off : { 1217, 1322, 2088, 223, 402, 967 })
         m_store->report(off, 0);
+    // Inputs wired to a function of their own: no name row yet.
+    for (const quint16 function : { paramInput1Function, paramInput13Function })
+        m_store->report(function, 1);
     const QPointer<BaseForm> before = showScreen(className);
     QVERIFY(before);
     const QList<quint16> idsBefore = FormRows::paramIds(before);
@@ -267,6 +291,57 @@ void TstProtectionScreens::dependentRowsRebuildTheScreen()
     QTRY_VERIFY(current()->rowWidget(focusedRow)->hasFocus());
 }
 
+void TstProtectionScreens::analogUnitsFollowTheQuantity_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("unitId"); // 0: the quantity has no unit row
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("temperature") << 2 << 586 << QStringList { "°C", "°F" };
+    QTest::newRow("line pressure") << 11 << 585
+                                   << QStringList { "МПа", "атм", "кг/см2", "бар", "psi", "кПа" };
+    QTest::newRow("vibration acceleration") << 3 << 587 << QStringList { "g", "м/с2", "мм/с2" };
+    QTest::newRow("flow") << 6 << 589 << QStringList { "м3/сут", "м3/ч", "барр/сут", "барр/ч" };
+    QTest::newRow("frequency") << 7 << 0 << QStringList {};
+    QTest::newRow("none") << 0 << 0 << QStringList {};
+}
+
+// A new quantity changes nothing at once; after the unit timer the screen
+// shows the units of the new quantity, on the row the focus was on.
+void TstProtectionScreens::analogUnitsFollowTheQuantity()
+{
+    QFETCH(int, kind);
+    QFETCH(int, unitId);
+    QFETCH(QStringList, units);
+    constexpr quint16 pressureUnit = 585;
+    m_store->report(paramAnalog1Kind, 1);
+    const QPointer<BaseForm> before = showScreen(QStringLiteral("ProtectionAnalogInput1Form"));
+    QVERIFY(before);
+    QVERIFY(FormRows::paramIds(before).contains(pressureUnit));
+    const int focusedRow = 1;
+    before->setCurrentWidget(focusedRow);
+
+    m_store->report(paramAnalog1Kind, float(kind));
+    QTest::qWait(ProtectionAnalogInputForm::unitsDelayMs / 2);
+    QCOMPARE(current(), before.data());
+    QTest::qWait(ProtectionAnalogInputForm::unitsDelayMs);
+    QVERIFY(before.isNull());
+    QCOMPARE(current()->currentRow(), focusedRow);
+    const QList<quint16> ids = FormRows::paramIds(current());
+    for (const quint16 unit : { 585, 586, 587, 589 })
+        QCOMPARE(ids.contains(unit), unit == unitId);
+    if (!unitId)
+        return;
+    int unitRow = 0;
+    while (FormRows::paramId(current(), unitRow) != unitId)
+        ++unitRow;
+    const auto *row = qobject_cast<BaseComboBox *>(current()->rowWidget(unitRow));
+    QVERIFY(row);
+    QStringList shown;
+    for (int i = 0; i < row->comboBox()->count(); ++i)
+        shown.append(row->comboBox()->itemText(i));
+    QCOMPARE(shown, units);
+}
+
 void TstProtectionScreens::resetAsksAndWritesOnlyOnYes_data()
 {
     QTest::addColumn<QString>("className");
@@ -278,6 +353,10 @@ void TstProtectionScreens::resetAsksAndWritesOnlyOnYes_data()
     QTest::newRow("no") << "ProtectionOvervoltageInputForm" << 602 << true << "no" << false;
     QTest::newRow("left alone") << "ProtectionOvervoltageInputForm" << 602 << true << "timeout" << false;
     QTest::newRow("refused") << "ProtectionOvervoltageInputForm" << 602 << false << "" << false;
+    QTest::newRow("digital input, yes") << "ProtectionDigitalInput1Form" << 626 << true << "yes" << true;
+    QTest::newRow("extension input, no") << "ProtectionDigitalInput13Form" << 1789 << true << "no" << false;
+    QTest::newRow("extension input, refused")
+        << "ProtectionDigitalInput13Form" << 1789 << false << "" << false;
     QTest::newRow("all protections, yes") << "ProtectionsMenu" << 1031 << true << "yes" << true;
     QTest::newRow("all protections, refused") << "ProtectionsMenu" << 1031 << false << "" << false;
 }
@@ -356,6 +435,8 @@ void TstProtectionScreens::screenshots()
         m_store->report(on, 1);
     for (const quint16 restart : { 2088, 223 })
         m_store->report(restart, 2);
+    m_store->report(paramInput1Function, 0);
+    m_store->report(paramAnalog1Kind, 1);
     BaseForm *form = showScreen(className);
     QVERIFY(form);
     QVERIFY(!form->title().isEmpty());
