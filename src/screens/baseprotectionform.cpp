@@ -6,6 +6,8 @@
 #include "messagedialog.h"
 #include "parameters.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isShown(const ProtectionRow &row)
@@ -32,9 +34,18 @@ BaseProtectionForm::BaseProtectionForm(QWidget *parent)
 
 void BaseProtectionForm::createForm()
 {
-    addRows(rows());
+    const QList<ProtectionRow> all = rows();
+    addRows(all);
     if (resetParam() != 0)
         addButtonResetDefault(resetParam());
+    // Kept once: every parameter update of the station passes through the
+    // check below.
+    m_rebuildIds = rebuildParams();
+    const bool hasRestartRow = std::any_of(all.cbegin(), all.cend(), [](const ProtectionRow &row) {
+        return row.kind == ProtectionRow::Restart;
+    });
+    if (hasRestartRow && !m_rebuildIds.contains(paramShowRestart))
+        m_rebuildIds.append(paramShowRestart);
 }
 
 void BaseProtectionForm::addRows(const QList<ProtectionRow> &rows)
@@ -80,7 +91,7 @@ QList<quint16> BaseProtectionForm::rebuildParams() const
 void BaseProtectionForm::slotParamUpdated(quint16 id)
 {
     // Only the screen on show rebuilds: the rebuild replaces the whole list.
-    if (!isVisible() || !rebuildParams().contains(id))
+    if (!m_rebuildIds.contains(id) || !isVisible())
         return;
     MainWindow::instance()->addForm(siblingForms(), QLatin1String(metaObject()->className()));
 }

@@ -68,4 +68,7 @@ protected:
 
 private:
     quint16 m_resetId = 0;
+    // What rebuilds the screen: rebuildParams(), and 1483 when it has a
+    // restart row.
+    QList<quint16> m_rebuildIds;
 };

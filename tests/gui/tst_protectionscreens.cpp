@@ -252,6 +252,8 @@ void TstProtectionScreens::dependentRowsRebuildTheScreen_data()
         << "ProtectionDigitalInput1Form" << int(paramInput1Function) << 0.0f << QList<int> { 2125 };
     QTest::newRow("extension input has no name")
         << "ProtectionDigitalInput13Form" << int(paramInput13Function) << 0.0f << QList<int> {};
+    QTest::newRow("restart rows switched on")
+        << "ProtectionOverloadMotorForm" << int(paramShowRestart) << 1.0f << QList<int> { 1488 };
     QTest::newRow("a set-point changes nothing")
         << "ProtectionOutOfSyncMotorForm" << 200 << 50.0f << QList<int> {};
 }
@@ -264,7 +266,7 @@ void TstProtectionScreens::dependentRowsRebuildTheScreen()
     QFETCH(int, id);
     QFETCH(float, value);
     QFETCH(QList<int>, addedIds);
-    for (const quint16 off : { 1217, 1322, 2088, 223, 402, 967 })
+    for (const quint16 off : { 1217, 1322, 2088, 223, 402, 967, 1483 })
         m_store->report(off, 0);
     // Inputs wired to a function of their own: no name row yet.
     for (const quint16 function : { paramInput1Function, paramInput13Function })
