@@ -3,7 +3,7 @@ zcu_add_test(tst_menus SOURCES tst_menus.cpp ../support/storefixture.h LIBRARIES
 target_include_directories(tst_menus PRIVATE ../support)
 
 # The protection settings screens, offscreen, with screenshots for review.
-zcu_add_test(tst_protectionscreens SOURCES tst_protectionscreens.cpp formrows.h ../support/screenshot.h
+zcu_add_test(tst_protectionscreens SOURCES tst_protectionscreens.cpp formrows.h ../support/language.h ../support/screenshot.h
              ../support/storefixture.h LIBRARIES zcu_screens zcu_resources)
 target_include_directories(tst_protectionscreens PRIVATE ../support)
 target_compile_definitions(tst_protectionscreens PRIVATE ZCU_FONTS_DIR="${ZCU_BIN_DIR}/fonts")

@@ -3,6 +3,7 @@
 #include "combobox.h"
 #include "formrows.h"
 #include "guicontext.h"
+#include "language.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPointer>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -100,22 +100,6 @@ int indexOfClass(const QList<BaseForm *> &forms, const QString &className)
             return i;
     return -1;
 }
-
-// The panel's texts in a language for the scope's lifetime ("ru": the
-// source texts).
-class Language
-{
-public:
-    explicit Language(const QString &code)
-    {
-        if (code != QLatin1String("ru") && m_translator.load(QStringLiteral(":/lang/lang/%1.qm").arg(code)))
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
-
-private:
-    QTranslator m_translator;
-};
 
 } // namespace
 

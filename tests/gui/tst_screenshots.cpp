@@ -3,6 +3,7 @@
 #include "basestatusform.h"
 #include "guicontext.h"
 #include "headerwidget.h"
+#include "language.h"
 #include "lineedit.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
@@ -15,7 +16,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -58,22 +58,6 @@ QString saveScreenshotWithDialog(QWidget *window, QWidget *dialog, const QString
     painter.end();
     return shot.save(path) ? path : QString();
 }
-
-// The panel's texts in a language for the scope's lifetime ("ru": the
-// source texts).
-class Language
-{
-public:
-    explicit Language(const QString &code)
-    {
-        if (code != QLatin1String("ru") && m_translator.load(QStringLiteral(":/lang/lang/%1.qm").arg(code)))
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
-
-private:
-    QTranslator m_translator;
-};
 
 QColor textColour(const QWidget *widget)
 {
