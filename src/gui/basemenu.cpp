@@ -14,16 +14,6 @@ QList<BaseForm *> BaseMenu::buildForms(const QList<MenuEntry> &entries)
     return forms;
 }
 
-PairList BaseMenu::protectionModeIcons()
-{
-    PairList icons;
-    icons.append(0, QStringLiteral(":/images/off_protection"));
-    icons.append(1, QStringLiteral(":/images/block_protection"));
-    icons.append(2, QStringLiteral(":/images/restart_protection"));
-    icons.append(3, QStringLiteral(":/images/on_protection"));
-    return icons;
-}
-
 PairList BaseMenu::onOffIcons()
 {
     PairList icons;

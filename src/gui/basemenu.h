@@ -28,8 +28,6 @@ public:
     // The forms a list of entries opens, constructed but not built.
     static QList<BaseForm *> buildForms(const QList<MenuEntry> &entries);
 
-    // The icons of the protection modes: off, block, restart, on.
-    static PairList protectionModeIcons();
     // Off for 0, on for any other value.
     static PairList onOffIcons();
 
