@@ -285,6 +285,17 @@ private slots:
     void protectionReset();
     void resetAllProtections();
 
+    void profileSaveAndLoad_data();
+    void profileSaveAndLoad();
+    void refusedConfigurationWrites_data();
+    void refusedConfigurationWrites();
+    void factoryReset();
+    void usbConfigurationRoundTrip();
+    void usbConfigurationMissing_data();
+    void usbConfigurationMissing();
+    void jarringCycles();
+    void voltageOptimisationSteps();
+
     void eventsThroughPendingCode();
     void eventMemoryWrapsAround();
     void logs();
@@ -318,6 +329,14 @@ private:
     QVector<QPair<quint8, quint16>> waitForChanges(quint16 id, int timeoutMs = 3000);
     QVector<QByteArray> readEvents(const QVector<quint32> &addresses);
     QVector<EventRecord> fetchNewEvents();
+    // The service records (class 50) among the new events.
+    QVector<EventRecord> serviceEvents();
+    // Polls `id` until it has taken `count` values one after the other,
+    // or the time is up; the values in order, separated by spaces.
+    QString valueSequence(quint16 id, int count, int timeoutMs);
+    // Milliseconds a configuration command reads back its value before 0;
+    // -1 when it never reads 0.
+    qint64 busyTime(quint16 id);
     QString stats() { return command("stats"); }
 
     QScopedPointer<QTemporaryDir> m_dir;
@@ -477,6 +496,41 @@ QVector<EventRecord> TstCoreSim::fetchNewEvents()
     for (const QByteArray &record : readEvents(addresses))
         events << parseEvent(record);
     return events;
+}
+
+QVector<EventRecord> TstCoreSim::serviceEvents()
+{
+    QVector<EventRecord> service;
+    for (const EventRecord &event : fetchNewEvents()) {
+        if (event.eventClass == 50)
+            service << event;
+    }
+    return service;
+}
+
+QString TstCoreSim::valueSequence(quint16 id, int count, int timeoutMs)
+{
+    QStringList values;
+    QDeadlineTimer deadline(timeoutMs);
+    while (values.size() < count && !deadline.hasExpired()) {
+        const QString value = QString::number(double(getFloat(id)));
+        if (values.isEmpty() || values.last() != value)
+            values << value;
+        QTest::qWait(20);
+    }
+    return values.join(' ');
+}
+
+qint64 TstCoreSim::busyTime(quint16 id)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (getFloat(id) != 0.0f) {
+        if (timer.elapsed() > 5000)
+            return -1;
+        QTest::qWait(20);
+    }
+    return timer.elapsed();
 }
 
 // --- The wire -------------------------------------------------------------
@@ -994,6 +1048,269 @@ void TstCoreSim::resetAllProtections()
     QVERIFY(waitForChanges(125).contains({ quint8(2), quint16(125) }));
 }
 
+// --- Configurations and modes ---------------------------------------------
+
+void TstCoreSim::profileSaveAndLoad_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::newRow("profile 1") << 1;
+    QTest::newRow("profile 3") << 3;
+    QTest::newRow("profile 5") << 5;
+}
+
+void TstCoreSim::profileSaveAndLoad()
+{
+    QFETCH(int, profile);
+    // A protection set-point and a jogging setting away from the factory.
+    QCOMPARE(commands({ "set 125 140", "set 675 40" }), QStringList({ "OK", "OK" }));
+    QCOMPARE(getFloat(1079), 0.0f);
+    fetchNewEvents();
+
+    // Busy with the profile's number for about two seconds, so that the
+    // panel's progress dialog is seen; the profile then holds data.
+    QCOMPARE(write(1075, float(profile)), quint8(0));
+    QCOMPARE(getFloat(1075), float(profile));
+    QCOMPARE(getFloat(1079), float(1 << (profile - 1)));
+    QCOMPARE(getFloat(1077), float(profile));
+    const qint64 saving = busyTime(1075);
+    QVERIFY2(saving >= 1500 && saving <= 3000, qPrintable(QString::number(saving)));
+    QVector<EventRecord> events = serviceEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().id, quint16(25198));
+    QCOMPARE(events.first().value2, float(profile));
+
+    // Changed after the save, back from the profile, and the panel hears of it.
+    QCOMPARE(commands({ "set 125 100", "set 675 10", "set 1077 0" }), QStringList({ "OK", "OK", "OK" }));
+    QVERIFY(!waitForChanges(125).isEmpty());
+    QCOMPARE(write(1076, float(profile)), quint8(0));
+    QCOMPARE(getFloat(1076), float(profile));
+    QCOMPARE(getFloat(125), 140.0f);
+    QCOMPARE(getFloat(675), 40.0f);
+    QCOMPARE(getFloat(1077), float(profile));
+    QVERIFY(waitForChanges(125).contains({ quint8(2), quint16(125) }));
+    const qint64 loading = busyTime(1076);
+    QVERIFY2(loading >= 1000 && loading <= 3000, qPrintable(QString::number(loading)));
+    events = serviceEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().id, quint16(25199));
+    QCOMPARE(events.first().value2, float(profile));
+    // A command, not a set-point change for the journal.
+    QVERIFY(fetchNewEvents().isEmpty());
+}
+
+void TstCoreSim::refusedConfigurationWrites_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<quint8>("status");
+    QTest::addColumn<bool>("ignored");
+    QTest::newRow("save to profile 0") << false << quint16(1075) << 0.0f << quint8(1) << true;
+    QTest::newRow("save to profile 6") << false << quint16(1075) << 6.0f << quint8(1) << true;
+    QTest::newRow("load from profile 6") << false << quint16(1076) << 6.0f << quint8(1) << true;
+    // Taken, so that the writes behind it go on, and not acted on.
+    QTest::newRow("load from a profile, motor running") << true << quint16(1076) << 2.0f << quint8(0) << true;
+    QTest::newRow("load from USB, motor running") << true << quint16(1081) << 1.0f << quint8(0) << true;
+    QTest::newRow("save to a profile, motor running") << true << quint16(1075) << 2.0f << quint8(0) << false;
+    QTest::newRow("save to USB, motor running") << true << quint16(1080) << 1.0f << quint8(0) << false;
+}
+
+void TstCoreSim::refusedConfigurationWrites()
+{
+    QFETCH(bool, running);
+    QFETCH(quint16, id);
+    QFETCH(float, value);
+    QFETCH(quint8, status);
+    QFETCH(bool, ignored);
+    QCOMPARE(write(1075, 2), quint8(0));
+    QCOMPARE(command("set 10002 10"), QString("OK"));
+    if (running)
+        QCOMPARE(command("start"), QString("OK"));
+    QCOMPARE(command("set 125 140"), QString("OK"));
+
+    // A refused frame is applied in none of its writes.
+    const Reply reply = m_spi->call(WriteParams,
+                                    be16(id) + be32(floatWord(value)) + char(1) + be16(10002)
+                                        + be32(floatWord(12.0f)) + char(1));
+    QVERIFY(reply.crcOk);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(getFloat(10002), status == 0 ? 12.0f : 10.0f);
+    QCOMPARE(getFloat(125), 140.0f);
+    if (ignored)
+        QCOMPARE(getFloat(id), status != 0 && id == 1075 ? 2.0f : 0.0f);
+}
+
+void TstCoreSim::factoryReset()
+{
+    // The panel's confirmation flag is its own: stored as written, and no
+    // reset or load touches it.
+    QCOMPARE(write(1418, 1), quint8(0));
+    QVERIFY(waitForChanges(1418).contains({ quint8(2), quint16(1418) }));
+    QCOMPARE(getFloat(1418), 1.0f);
+
+    QCOMPARE(getFloat(484), 30.0f); // the jarring F1 a fresh station has
+    QCOMPARE(write(1075, 4), quint8(0));
+    QCOMPARE(
+        commands({ "set 125 140", "set 484 22", "set 483 3", "set 10002 42", "set 573 1234", "set 517 77" }),
+        QStringList({ "OK", "OK", "OK", "OK", "OK", "OK" }));
+    QVERIFY(!waitForChanges(125).isEmpty());
+    fetchNewEvents();
+
+    QCOMPARE(write(1078, 1), quint8(0));
+    QCOMPARE(getFloat(1078), 1.0f);
+    QCOMPARE(getFloat(125), 115.0f); // protection
+    QCOMPARE(getFloat(484), 30.0f); // mode setting
+    QCOMPARE(getFloat(483), 0.0f); // modes start off
+    QCOMPARE(getFloat(10002), 50.0f); // the database's default
+    QVERIFY(waitForChanges(484).contains({ quint8(2), quint16(484) }));
+    // Passwords, the well and the profiles stay with the station.
+    QCOMPARE(getFloat(573), 1234.0f);
+    QCOMPARE(getFloat(517), 77.0f);
+    QCOMPARE(getFloat(1079), 8.0f);
+    QCOMPARE(getFloat(1077), 0.0f);
+    QCOMPARE(getFloat(1418), 1.0f);
+    const qint64 resetting = busyTime(1078);
+    QVERIFY2(resetting >= 1000 && resetting <= 3000, qPrintable(QString::number(resetting)));
+    const QVector<EventRecord> events = serviceEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().id, quint16(25197));
+
+    // Any other value asks for nothing.
+    QCOMPARE(command("set 125 140"), QString("OK"));
+    QCOMPARE(write(1078, 2), quint8(0));
+    QCOMPARE(getFloat(1078), 0.0f);
+    QCOMPARE(getFloat(125), 140.0f);
+}
+
+void TstCoreSim::usbConfigurationRoundTrip()
+{
+    QDir usb(m_dir->filePath("usb"));
+    QVERIFY(usb.mkpath("."));
+    QCOMPARE(commands({ "set 125 130", "set 466 0.0025", "set 1077 3" }), QStringList({ "OK", "OK", "OK" }));
+    fetchNewEvents();
+    QCOMPARE(write(1080, 1), quint8(0));
+    QCOMPARE(getFloat(1080), 1.0f);
+    QVERIFY(busyTime(1080) >= 1000);
+    QCOMPARE(serviceEvents().first().id, quint16(25195));
+
+    // One readable file, "ID VALUE" a line, of set-points only.
+    QFile file(usb.filePath("config.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QVERIFY(lines.contains("125 130"));
+    QVERIFY(lines.contains("484 30"));
+    QVERIFY(lines.size() > 500);
+    for (const QByteArray &line : lines) {
+        const QByteArray id = line.split(' ').first();
+        for (const char *kept : { "562", "573", "593", "864", "1075", "1077", "1418" })
+            QVERIFY2(id != kept, line.constData());
+    }
+
+    QCOMPARE(commands({ "set 125 100", "set 466 0.001" }), QStringList({ "OK", "OK" }));
+    QVERIFY(!waitForChanges(125).isEmpty());
+    QCOMPARE(write(1081, 1), quint8(0));
+    QCOMPARE(getFloat(1081), 1.0f);
+    QCOMPARE(getFloat(125), 130.0f);
+    QCOMPARE(getWord(466), floatWord(0.0025f)); // exactly, through the text
+    QCOMPARE(getFloat(1077), 0.0f);
+    QVERIFY(waitForChanges(125).contains({ quint8(2), quint16(125) }));
+    QVERIFY(busyTime(1081) >= 1000);
+    QCOMPARE(serviceEvents().first().id, quint16(25196));
+}
+
+void TstCoreSim::usbConfigurationMissing_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<bool>("plugged");
+    QTest::newRow("save, no drive") << quint16(1080) << false;
+    QTest::newRow("load, no drive") << quint16(1081) << false;
+    QTest::newRow("load, no file on the drive") << quint16(1081) << true;
+}
+
+void TstCoreSim::usbConfigurationMissing()
+{
+    QFETCH(quint16, id);
+    QFETCH(bool, plugged);
+    QDir usb(m_dir->filePath("usb"));
+    if (plugged)
+        QVERIFY(usb.mkpath("."));
+    QCOMPARE(command("set 125 140"), QString("OK"));
+    fetchNewEvents();
+
+    QCOMPARE(write(id, 1), quint8(0));
+    QVERIFY(busyTime(id) >= 1000);
+    const QVector<EventRecord> events = serviceEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().id, quint16(25194)); // external medium disconnected
+    QCOMPARE(getFloat(125), 140.0f);
+    QCOMPARE(usb.exists(), plugged);
+    if (plugged)
+        QVERIFY(usb.entryList(QDir::Files).isEmpty());
+}
+
+void TstCoreSim::jarringCycles()
+{
+    // Two cycles of 1.5 s at 20 and 30 Hz, reached at once by a steep ramp.
+    QCOMPARE(commands({ "set 10002 10", "set 484 20", "set 485 30", "set 727 50", "set 487 1.5",
+                        "set 488 1.5", "set 486 2", "set 483 3" })
+                 .count("OK"),
+             8);
+    QTest::qWait(300);
+    QCOMPARE(getFloat(873), 0.0f); // on, but the motor stands
+
+    QCOMPARE(command("start"), QString("OK"));
+    QVERIFY(waitForChanges(873).contains({ quint8(2), quint16(873) }));
+    QCOMPARE(getFloat(873), 1.0f); // waiting at the set-point first
+    // Waiting, F1, F2, F1, F2, then waiting again after the series.
+    QCOMPARE(valueSequence(873, 5, 10000), QString("1 2 3 2 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(873), 1.0f, 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(10001), 10.0f, 1000);
+    // The output frequency follows F1 and F2.
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(873), 2.0f, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(10001), 20.0f, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(873), 3.0f, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(10001), 30.0f, 1000);
+
+    // Off while running: back to the set-point.
+    QCOMPARE(command("set 483 0"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(873), 0.0f, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(10001), 10.0f, 1000);
+    // On again, then the motor stops.
+    QCOMPARE(command("set 483 3"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(873), 1.0f, 1000);
+    QCOMPARE(write(592, 2), quint8(0));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(873), 0.0f, 1000);
+}
+
+void TstCoreSim::voltageOptimisationSteps()
+{
+    // Half-second steps of 10 %; at 10 Hz the motor gets 200 V of its 1000.
+    QCOMPARE(commands({ "set 10002 10", "set 496 0.5", "set 495 10", "set 494 3" }).count("OK"), 4);
+    QTest::qWait(300);
+    QCOMPARE(getFloat(961), 0.0f);
+    QCOMPARE(command("start"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(961), 1.0f, 1000);
+    // Pause, lower, pause, raise, over and over.
+    QCOMPARE(valueSequence(961, 6, 6000), QString("1 2 1 3 1 2"));
+    const float lowered = getFloat(1162);
+    QVERIFY2(lowered > 170.0f && lowered < 190.0f, qPrintable(QString::number(lowered)));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(961), 3.0f, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(1162) > 195.0f, 1000);
+
+    // Once: a single cycle, then "1 cycle" stays.
+    QCOMPARE(command("set 494 0"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(961), 0.0f, 1000);
+    QCOMPARE(command("set 494 1"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(961), 1.0f, 1000);
+    QCOMPARE(valueSequence(961, 5, 6000), QString("1 2 1 3 4"));
+    QTest::qWait(800);
+    QCOMPARE(getFloat(961), 4.0f);
+
+    QCOMPARE(write(592, 2), quint8(0));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(961), 0.0f, 1000);
+}
+
 void TstCoreSim::eventsThroughPendingCode()
 {
     const QStringList answers = commands({ "set 10002 49", "event 104 1007 1.5 2.5" });
@@ -1345,6 +1662,7 @@ void TstCoreSim::executable()
     const QByteArray text = help.readAllStandardOutput();
     for (const char *option : { "--socket", "--control", "--usb", "--verbose" })
         QVERIFY2(text.contains(option), option);
+    QVERIFY(text.contains("config.txt"));
     // One control command a line, each at the start of its own.
     QVERIFY(!text.contains(" | "));
     const QStringList lines = QString::fromUtf8(text).split('\n');

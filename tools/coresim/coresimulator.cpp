@@ -64,6 +64,13 @@ enum : quint16
     BlockReset = 774,
     SupplyCurrentA = 857,
     ProtectionsReset = 1031,
+    ProfileSave = 1075,
+    ProfileLoad = 1076,
+    ActiveConfiguration = 1077,
+    FactoryReset = 1078,
+    ProfileMask = 1079,
+    UsbSave = 1080,
+    UsbLoad = 1081,
     MotorActivePower = 1159,
     MotorApparentPower = 1160,
     MotorReactivePower = 1161,
@@ -93,9 +100,13 @@ enum : quint16
 
 // Parameters that are commands: the station acts on them and resets them
 // itself, so a write to them is no set-point change.
-const quint16 commandParameters[]
-    = { StopCommand,   StartCommand,   LogCopy,    LogClear,        ServiceLogClear, PowerOff,        Reboot,
-        Resynchronise, SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord,  ProtectionsReset };
+// clang-format off
+const quint16 commandParameters[] = {
+    StopCommand, StartCommand, LogCopy, LogClear, ServiceLogClear, PowerOff, Reboot, Resynchronise,
+    SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord, ProtectionsReset,
+    ProfileSave, ProfileLoad, FactoryReset, UsbSave, UsbLoad,
+};
+// clang-format on
 
 // What falls to zero when the motor stops (the supply has its own idle values).
 // clang-format off
@@ -122,6 +133,16 @@ constexpr quint16 eventSoftwareImage = 25005;
 constexpr quint16 eventAlarmLogRecord = 25354;
 // The journal's "external medium disconnected": a log copy found no drive.
 constexpr quint16 eventUsbDriveMissing = 25194;
+// The set-points saved to and loaded from the USB drive, reset to the
+// factory values, saved to and loaded from a profile (its number in the
+// second value).
+constexpr quint16 eventUsbSave = 25195;
+constexpr quint16 eventUsbLoad = 25196;
+constexpr quint16 eventFactoryReset = 25197;
+constexpr quint16 eventProfileSave = 25198;
+constexpr quint16 eventProfileLoad = 25199;
+// The set-points' file on the USB drive.
+const QString configurationFile = QStringLiteral("config.txt");
 constexpr quint8 classProtection = 3;
 constexpr quint16 eventOverloadTrip = 25018;
 constexpr quint16 OverloadSetPoint = 125;
@@ -239,8 +260,10 @@ bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
         *error = QStringLiteral("cannot copy %1 to a temporary file").arg(resource);
         return false;
     }
-    return m_parameters.load(copy->fileName(), localNow(), QDateTime::currentDateTime().offsetFromUtc(),
-                             error);
+    if (!m_parameters.load(copy->fileName(), localNow(), QDateTime::currentDateTime().offsetFromUtc(), error))
+        return false;
+    m_configurations.collectSettable();
+    return true;
 }
 
 void CoreSimulator::start()
@@ -305,7 +328,8 @@ CoreSimulator::Reply CoreSimulator::execute(quint8 code, const QByteArray &paylo
         reply.data = readValues(code, payload);
         break;
     case WriteParams:
-        writeParams(payload);
+        if (!writeParams(payload))
+            reply.status = refused;
         break;
     case UpdateParams:
         reply.data = takeChanges();
@@ -376,14 +400,43 @@ QByteArray CoreSimulator::readValues(quint8 code, const QByteArray &payload) con
     return data;
 }
 
-void CoreSimulator::writeParams(const QByteArray &payload)
+bool CoreSimulator::writeParams(const QByteArray &payload)
 {
+    // The panel sends a refused frame again as it stands, so either all of
+    // its writes are applied or none.
+    for (int offset = 0; offset + 7 <= payload.size(); offset += 7) {
+        const quint16 id = qFromBigEndian<quint16>(bytesOf(payload, offset));
+        const QString reason = refusal(id, qFromBigEndian<quint32>(bytesOf(payload, offset + 2)));
+        if (!reason.isEmpty()) {
+            // Logged once, not at each of the panel's retries.
+            if (payload != m_lastRefusedWrite)
+                qInfo("Write of parameter %u refused: %s", id, qUtf8Printable(reason));
+            m_lastRefusedWrite = payload;
+            return false;
+        }
+    }
+    m_lastRefusedWrite.clear();
     for (int offset = 0; offset + 7 <= payload.size(); offset += 7) {
         const quint16 id = qFromBigEndian<quint16>(bytesOf(payload, offset));
         const quint32 word = qFromBigEndian<quint32>(bytesOf(payload, offset + 2));
         const quint8 eventType = quint8(payload.at(offset + 6));
         if (m_parameters.contains(id))
             applyWrite(id, word, eventType);
+    }
+    return true;
+}
+
+QString CoreSimulator::refusal(quint16 id, quint32 word) const
+{
+    const qint64 value = commandValue(word);
+    const bool profile = value >= 1 && value <= ConfigurationStore::profileCount;
+    switch (id) {
+    case ProfileSave:
+        return profile ? QString() : QStringLiteral("no profile %1").arg(value);
+    case ProfileLoad:
+        return profile ? QString() : QStringLiteral("no profile %1").arg(value);
+    default:
+        return QString();
     }
 }
 
@@ -477,6 +530,13 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
             setFloat(CompressState, 0.0f);
         }
         break;
+    case ProfileSave:
+    case ProfileLoad:
+    case FactoryReset:
+    case UsbSave:
+    case UsbLoad:
+        actOnConfigurationCommand(id, value);
+        break;
     case ProtectionsReset:
         // Busy for a while, so that the panel's wait dialog has something
         // to wait for.
@@ -505,6 +565,97 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
     }
 }
 
+void CoreSimulator::actOnConfigurationCommand(quint16 id, qint64 value)
+{
+    // The profile commands carry the profile's number; the others act on 1.
+    if (value != 1 && id != ProfileSave && id != ProfileLoad) {
+        setFloat(id, 0.0f);
+        return;
+    }
+    // A load under a running motor is taken and ignored rather than refused:
+    // the panel sends a refused frame again until it is taken, which would
+    // hold up every write behind it, a stop among them.
+    if ((id == ProfileLoad || id == UsbLoad) && motorRuns()) {
+        qWarning("Set-points not loaded: the motor runs");
+        setFloat(id, 0.0f);
+        return;
+    }
+    switch (id) {
+    case ProfileSave:
+        m_configurations.saveProfile(int(value));
+        // Bits set from outside (a script's "set 1079") stay as they are.
+        setFloat(ProfileMask,
+                 float(quint32(commandValue(m_parameters.word(ProfileMask))) | 1u << (value - 1)));
+        setFloat(ActiveConfiguration, float(value));
+        recordEvent({ classService, eventProfileSave, 0, unTypeData::fromFloat(float(value)).word });
+        qInfo("Set-points saved to profile %lld", value);
+        break;
+    case ProfileLoad:
+        if (!m_configurations.loadProfile(int(value))) {
+            qWarning("Profile %lld holds no set-points: nothing loaded", value);
+            break;
+        }
+        setFloat(ActiveConfiguration, float(value));
+        recordEvent({ classService, eventProfileLoad, 0, unTypeData::fromFloat(float(value)).word });
+        qInfo("Set-points loaded from profile %lld", value);
+        break;
+    case FactoryReset:
+        m_configurations.restoreFactory();
+        setFloat(ActiveConfiguration, 0.0f);
+        recordEvent({ classService, eventFactoryReset, 0, 0 });
+        qInfo("Every set-point reset to its factory value");
+        break;
+    case UsbSave:
+        saveConfigurationToUsb();
+        break;
+    case UsbLoad:
+        loadConfigurationFromUsb();
+        break;
+    default:
+        break;
+    }
+    finishConfigurationCommand(id);
+}
+
+void CoreSimulator::saveConfigurationToUsb()
+{
+    QString error;
+    if (!m_usb.save({ { configurationFile, m_configurations.text() } }, &error)) {
+        qWarning("Set-points not saved: %s", qUtf8Printable(error));
+        recordEvent({ classService, eventUsbDriveMissing, 0, 0 });
+        return;
+    }
+    recordEvent({ classService, eventUsbSave, 0, 0 });
+    qInfo("Set-points saved to %s in %s", qUtf8Printable(configurationFile), qUtf8Printable(m_usb.folder()));
+}
+
+void CoreSimulator::loadConfigurationFromUsb()
+{
+    QByteArray text;
+    QString error;
+    if (!m_usb.load(configurationFile, &text, &error)) {
+        qWarning("Set-points not loaded: %s", qUtf8Printable(error));
+        recordEvent({ classService, eventUsbDriveMissing, 0, 0 });
+        return;
+    }
+    if (!m_configurations.loadText(text, &error)) {
+        qWarning("Set-points not loaded from %s: %s", qUtf8Printable(configurationFile),
+                 qUtf8Printable(error));
+        return;
+    }
+    // The working set now matches no profile of this station.
+    setFloat(ActiveConfiguration, 0.0f);
+    recordEvent({ classService, eventUsbLoad, 0, 0 });
+    qInfo("Set-points loaded from %s in %s", qUtf8Printable(configurationFile),
+          qUtf8Printable(m_usb.folder()));
+}
+
+void CoreSimulator::finishConfigurationCommand(quint16 id)
+{
+    finishLater(
+        id, m_parameters.word(id), [this, id] { setFloat(id, 0.0f); }, configurationActionMs);
+}
+
 void CoreSimulator::restoreProtection(const ProtectionFactory::Protection &protection)
 {
     // Only the values that really change go to the panel.
@@ -513,10 +664,11 @@ void CoreSimulator::restoreProtection(const ProtectionFactory::Protection &prote
         setFloat(setting.id, setting.value);
 }
 
-void CoreSimulator::finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action)
+void CoreSimulator::finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action,
+                                int delayMs)
 {
     // Whoever changes the parameter meanwhile cancels the action.
-    QTimer::singleShot(serviceActionMs, this, [this, id, whileBusy, action] {
+    QTimer::singleShot(delayMs, this, [this, id, whileBusy, action] {
         if (m_parameters.word(id) == whileBusy)
             action();
     });
@@ -691,8 +843,9 @@ void CoreSimulator::tickClock()
 void CoreSimulator::tickStation()
 {
     const float seconds = m_tickElapsed.restart() / 1000.0f;
-    const float step = rampRate * seconds;
-    const float setPoint = qMax(0.0f, m_parameters.value(FrequencySetPoint));
+    m_modes.tick(motorRuns());
+    const float step = m_modes.rampRate(rampRate) * seconds;
+    const float setPoint = qMax(0.0f, m_modes.targetFrequency(m_parameters.value(FrequencySetPoint)));
     switch (state()) {
     case Starting:
     case Running:
@@ -780,7 +933,9 @@ float CoreSimulator::updateMotorCurrents(float load)
 
 float CoreSimulator::updateMotorVoltages(float ratio)
 {
-    const ThreePhases phases = ThreePhases::measure(m_parameters.value(RatedVoltage) * ratio, true);
+    const float optimised = 1.0f - m_modes.voltageReduction() / 100.0f;
+    const ThreePhases phases
+        = ThreePhases::measure(m_parameters.value(RatedVoltage) * ratio * optimised, true);
     for (int phase = 0; phase < 3; ++phase)
         setFloat(quint16(MotorVoltageAB + phase), phases.values[phase]);
     setFloat(MotorVoltageUnbalance, phases.unbalance());
@@ -920,6 +1075,11 @@ void CoreSimulator::setState(State state)
 void CoreSimulator::setCondition(int condition)
 {
     setFloat(Condition, float(condition));
+}
+
+bool CoreSimulator::motorRuns() const
+{
+    return state() == Starting || state() == Running;
 }
 
 int CoreSimulator::state() const

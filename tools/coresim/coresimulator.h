@@ -1,7 +1,9 @@
 #pragma once
 
+#include "configurationstore.h"
 #include "eventmemory.h"
 #include "logarchive.h"
+#include "modesequencer.h"
 #include "parametertable.h"
 #include "protectionfactory.h"
 #include "softwarememory.h"
@@ -14,9 +16,10 @@
 
 // The controller core behind the SPI link: executes the link commands on its
 // parameter table, event memory, archives and software memory, acts on the
-// command parameters, runs the station (start, ramps, stop), copies its
-// archives to the USB drive and keeps the clock, the run and stop times and
-// the live measurements moving.
+// command parameters, runs the station (start, ramps, stop) and its modes,
+// keeps the set-points in profiles, copies its archives and set-points to
+// the USB drive and keeps the clock, the run and stop times and the live
+// measurements moving.
 class CoreSimulator : public QObject
 {
     Q_OBJECT
@@ -71,6 +74,9 @@ public:
     static constexpr int restartDelaySeconds = 30;
     // How long the log copy, log deletion and compressed-log preparation take.
     static constexpr int serviceActionMs = 1000;
+    // How long a configuration command reads back its value before 0, so
+    // that the panel's progress dialog is seen.
+    static constexpr int configurationActionMs = 2000;
     // Most records in one UpdateParams / NewEvents reply, most data bytes in a
     // log reply and most bytes of one memory read.
     static constexpr int maxChangesPerReply = 80;
@@ -135,16 +141,26 @@ public:
 
 private:
     QByteArray readValues(quint8 code, const QByteArray &payload) const;
-    void writeParams(const QByteArray &payload);
+    // False when the controller refuses a write of the frame: then none of
+    // them is applied.
+    bool writeParams(const QByteArray &payload);
+    // Why a write would be refused; empty when it is taken.
+    QString refusal(quint16 id, quint32 word) const;
     void applyWrite(quint16 id, quint32 word, quint8 eventType);
     void actOnCommand(quint16 id, quint32 previous, quint32 word);
+    void actOnConfigurationCommand(quint16 id, qint64 value);
+    void saveConfigurationToUsb();
+    void loadConfigurationFromUsb();
+    // The command reads back its value for configurationActionMs, then 0.
+    void finishConfigurationCommand(quint16 id);
     void restoreProtection(const ProtectionFactory::Protection &protection);
     QByteArray takeChanges();
     QByteArray takeNewEvents();
     QByteArray readEvents(const QByteArray &payload) const;
     QByteArray readSoftware(const QByteArray &payload) const;
     QByteArray readLog(quint8 code, const QByteArray &payload) const;
-    void finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action);
+    void finishLater(quint16 id, quint32 whileBusy, const std::function<void()> &action,
+                     int delayMs = serviceActionMs);
     void copyLogsToUsb();
     // The start of the archive file names: the well and the station's time.
     QString archiveFileStem() const;
@@ -171,11 +187,15 @@ private:
     void endRestartWait();
     void setFloat(quint16 id, float value);
     int state() const;
+    // Starting or running: the motor turns under the drive.
+    bool motorRuns() const;
     // The station state and, with it, the condition the panel shows.
     void setState(State state);
     void setCondition(int condition);
 
     ParameterTable m_parameters;
+    ConfigurationStore m_configurations { m_parameters };
+    ModeSequencer m_modes { m_parameters };
     EventMemory m_events;
     LogArchive m_archive;
     SoftwareMemory m_software;
@@ -197,6 +217,8 @@ private:
     QElapsedTimer m_restartWait;
     quint8 m_lastPending = 0;
     quint64 m_writesApplied = 0;
+    // The payload of the last WriteParams frame refused, until one is taken.
+    QByteArray m_lastRefusedWrite;
     QList<QByteArray> m_scadaBlocks;
     AppliedWrite m_lastWrite;
 };

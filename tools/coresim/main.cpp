@@ -87,9 +87,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption usbOption(
         QStringLiteral("usb"),
         QStringLiteral("Folder that plays the USB drive: a log copy (parameter 594) writes the logs "
-                       "and the event records there, in files named after the well and the time. "
-                       "While the folder does not exist no drive is plugged in: a copy then writes "
-                       "nothing, sets 594 back to 0 and records \"external medium disconnected\"."),
+                       "and the event records there, in files named after the well and the time; a "
+                       "configuration save (1080) writes the set-points to config.txt there, one "
+                       "\"ID VALUE\" line each, and a configuration load (1081) reads them back. "
+                       "While the folder does not exist no drive is plugged in: a copy or save then "
+                       "writes nothing, a load (also without config.txt) changes nothing, the command "
+                       "reads 0 again and \"external medium disconnected\" is recorded."),
         QStringLiteral("DIR"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Log every request and reply of the SPI link."));

@@ -1,5 +1,6 @@
 #include "parametertable.h"
 
+#include "modefactory.h"
 #include "parameterdef.h"
 #include "protectionfactory.h"
 #include "units.h"
@@ -94,6 +95,8 @@ const struct
     { 1182, 0, 2 },
     // Time zone, seconds from UTC.
     { 1367, -43200, 50400 },
+    // Direction of the voltage optimisation's first step: down or up.
+    { 1134, -1, 1 },
 };
 constexpr float defaultEnumMax = 9.0f;
 
@@ -164,6 +167,7 @@ bool ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
     if (parameter.physic == 1) {
         parameter.max = dateMax;
         parameter.word = localNow;
+        parameter.factory = localNow;
         return true;
     }
     if (parameter.mask == QLatin1String("TE9T")) {
@@ -190,6 +194,7 @@ bool ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
 
     float value = 0.0f;
     ProtectionFactory::factoryValue(parameter.id, &value);
+    ModeFactory::factoryValue(parameter.id, &value);
     for (const auto &entry : defaultValues) {
         if (entry.id == parameter.id)
             value = entry.value;
@@ -212,6 +217,7 @@ bool ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
         return false;
     }
     parameter.word = unTypeData::fromFloat(value).word;
+    parameter.factory = parameter.word;
     return true;
 }
 

@@ -28,6 +28,9 @@ public:
         quint8 unitOut = 0;
         QString mask;
         quint32 word = 0;
+        // The word a fresh station starts with and a reset to defaults
+        // puts back.
+        quint32 factory = 0;
         float min = 0.0f;
         float max = 0.0f;
     };

@@ -5,8 +5,9 @@
 #include <QVector>
 
 // The USB drive the operator plugs into the station, played by a folder on
-// this machine: while the folder exists the drive is plugged in, and the
-// log copy writes the archives into it.
+// this machine: while the folder exists the drive is plugged in; the log
+// copy writes the archives into it, and the set-points go to and come from
+// a file in it.
 class UsbDrive
 {
 public:
@@ -16,6 +17,9 @@ public:
         QByteArray data;
     };
 
+    // The largest file the station reads from the drive.
+    static constexpr qint64 maxLoadSize = 1024 * 1024;
+
     void setFolder(const QString &folder) { m_folder = folder; }
     const QString &folder() const { return m_folder; }
 
@@ -23,7 +27,13 @@ public:
     // False, with the reason, when no drive is plugged in or a file cannot
     // be written.
     bool save(const QVector<File> &files, QString *error) const;
+    // Reads the file `name` from the drive. False, with the reason, when no
+    // drive is plugged in or the file is not there or cannot be read.
+    bool load(const QString &name, QByteArray *data, QString *error) const;
 
 private:
+    // False, with the reason, when no drive is plugged in.
+    bool isPlugged(QString *error) const;
+
     QString m_folder;
 };
