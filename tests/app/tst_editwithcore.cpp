@@ -1,10 +1,10 @@
 #include "accessdialog.h"
 #include "baseeditwidget.h"
 #include "baseform.h"
-#include "coresimprocess.h"
 #include "lineedit.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
+#include "panelwithcore.h"
 #include "parameters.h"
 #include "screenshot.h"
 #include "stackedform.h"
@@ -180,15 +180,7 @@ void TstEditWithCore::noPasswordInTheLog()
 
 int main(int argc, char *argv[])
 {
-    CoreSimProcess core(QStringLiteral(ZCU_CORE_SIM));
-    qputenv("ZCU_SPI_DEVICE", ("unix:" + core.socketPath()).toUtf8());
-    qputenv("ZCU_SERVICE_PORT", QByteArray::number(43000 + QCoreApplication::applicationPid() % 8000));
-    qputenv("ZCU_COMMAND_PORT", QByteArray::number(51000 + QCoreApplication::applicationPid() % 8000));
-    MainApplication app(argc, argv);
-    TstEditWithCore test(&core);
-    const int result = QTest::qExec(&test, argc, argv);
-    app.quitApplication();
-    return result;
+    return execWithCore<TstEditWithCore>(argc, argv);
 }
 
 #include "tst_editwithcore.moc"

@@ -1,8 +1,8 @@
 #include "baseform.h"
-#include "coresimprocess.h"
 #include "headerwidget.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
+#include "panelwithcore.h"
 #include "parameters.h"
 #include "stackedform.h"
 
@@ -112,17 +112,7 @@ void TstGuiWithCore::lostLinkRefusesStartAndSendsStopOnReturn()
 
 int main(int argc, char *argv[])
 {
-    // The controller's socket must be known before the application reads
-    // its configuration.
-    CoreSimProcess core(QStringLiteral(ZCU_CORE_SIM));
-    qputenv("ZCU_SPI_DEVICE", ("unix:" + core.socketPath()).toUtf8());
-    qputenv("ZCU_SERVICE_PORT", QByteArray::number(42000 + QCoreApplication::applicationPid() % 8000));
-    qputenv("ZCU_COMMAND_PORT", QByteArray::number(50000 + QCoreApplication::applicationPid() % 8000));
-    MainApplication app(argc, argv);
-    TstGuiWithCore test(&core);
-    const int result = QTest::qExec(&test, argc, argv);
-    app.quitApplication();
-    return result;
+    return execWithCore<TstGuiWithCore>(argc, argv);
 }
 
 #include "tst_guiwithcore.moc"

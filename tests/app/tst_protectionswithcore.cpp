@@ -1,12 +1,12 @@
 #include "accessdialog.h"
 #include "baseeditwidget.h"
 #include "baseform.h"
-#include "coresimprocess.h"
 #include "headerwidget.h"
 #include "lineedit.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
+#include "panelwithcore.h"
 #include "parameterdef.h"
 #include "parameters.h"
 #include "pushbutton.h"
@@ -192,17 +192,7 @@ void TstProtectionsWithCore::menuIconFollowsTheMode()
 
 int main(int argc, char *argv[])
 {
-    // The controller's socket must be known before the application reads
-    // its configuration.
-    CoreSimProcess core(QStringLiteral(ZCU_CORE_SIM));
-    qputenv("ZCU_SPI_DEVICE", ("unix:" + core.socketPath()).toUtf8());
-    qputenv("ZCU_SERVICE_PORT", QByteArray::number(42000 + QCoreApplication::applicationPid() % 8000));
-    qputenv("ZCU_COMMAND_PORT", QByteArray::number(50000 + QCoreApplication::applicationPid() % 8000));
-    MainApplication app(argc, argv);
-    TstProtectionsWithCore test(&core);
-    const int result = QTest::qExec(&test, argc, argv);
-    app.quitApplication();
-    return result;
+    return execWithCore<TstProtectionsWithCore>(argc, argv);
 }
 
 #include "tst_protectionswithcore.moc"

@@ -1,7 +1,6 @@
 #include "accessdialog.h"
 #include "baseform.h"
 #include "basestatuswidget.h"
-#include "coresimprocess.h"
 #include "eventitem.h"
 #include "guicontext.h"
 #include "headerwidget.h"
@@ -9,6 +8,7 @@
 #include "log_event_form.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
+#include "panelwithcore.h"
 #include "parameters.h"
 #include "screenshot.h"
 #include "stackedform.h"
@@ -211,15 +211,7 @@ void TstStateWithCore::screenshotsOfEveryStateScreen()
 
 int main(int argc, char *argv[])
 {
-    CoreSimProcess core(QStringLiteral(ZCU_CORE_SIM));
-    qputenv("ZCU_SPI_DEVICE", ("unix:" + core.socketPath()).toUtf8());
-    qputenv("ZCU_SERVICE_PORT", QByteArray::number(44000 + QCoreApplication::applicationPid() % 8000));
-    qputenv("ZCU_COMMAND_PORT", QByteArray::number(52000 + QCoreApplication::applicationPid() % 8000));
-    MainApplication app(argc, argv);
-    TstStateWithCore test(&core);
-    const int result = QTest::qExec(&test, argc, argv);
-    app.quitApplication();
-    return result;
+    return execWithCore<TstStateWithCore>(argc, argv);
 }
 
 #include "tst_statewithcore.moc"
