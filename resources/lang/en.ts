@@ -16807,5 +16807,257 @@ Delete the logs now?</translation>
         <source>Имя</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Чередование частот</source>
+        <translation>Frequency alternation</translation>
+    </message>
+    <message>
+        <source>Черед. частот: частота F1</source>
+        <translation>Freq. alternation: freq. F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот: время F2</source>
+        <translation>Freq. alternation: time F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот: задержка</source>
+        <translation>Freq. alternation: delay</translation>
+    </message>
+    <message>
+        <source>Для включения режима остановите двигатель!</source>
+        <translation>To turn on mode, stop engine!</translation>
+    </message>
+    <message>
+        <source>Конфигурации</source>
+        <translation>Configurations</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию на USB носитель</source>
+        <translation>Save configuration to USB drive</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию с USB носителя</source>
+        <translation>Load configuration from USB drive</translation>
+    </message>
+    <message>
+        <source>Сбросить все уставки по умолчанию</source>
+        <translation>Reset all set-points to default</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию на USB накопитель?</source>
+        <translation>Save configuration to USB drive?</translation>
+    </message>
+    <message>
+        <source>Сохранение конфигурации на USB накопитель...</source>
+        <translation>Saving configuration to USB drive...</translation>
+    </message>
+    <message>
+        <source>Для загрузки конфигурации остановите двигатель!</source>
+        <translation>To load configuration, stop motor!</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию с USB накопителя?</source>
+        <translation>Load configuration from USB drive?</translation>
+    </message>
+    <message>
+        <source>Загрузка конфигурации с USB накопителя...</source>
+        <translation>Loading configuration from USB drive...</translation>
+    </message>
+    <message>
+        <source>Сбросить значения всех уставок по умолчанию?</source>
+        <translation>Reset all set-points to default?</translation>
+    </message>
+    <message>
+        <source>Ожидание</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Частота F1</source>
+        <translation>Frequency F1</translation>
+    </message>
+    <message>
+        <source>Частота F2</source>
+        <translation>Frequency F2</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок из профиля</source>
+        <comment>screen title</comment>
+        <translation>Load settings from profile</translation>
+    </message>
+    <message>
+        <source>Профили для загрузки отсутствуют!
+Необходимо сохранить хотя бы один профиль</source>
+        <translation>No profiles to load!
+Save at least one profile first</translation>
+    </message>
+    <message>
+        <source>Для загрузки уставок остановите двигатель!</source>
+        <translation>To load set-points, stop motor!</translation>
+    </message>
+    <message>
+        <source>Загрузить уставки из профиля %1?</source>
+        <translation>Load set-points from profile %1?</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок из профиля %1...</source>
+        <translation>Loading set-points from profile %1...</translation>
+    </message>
+    <message>
+        <source>Настроить</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>Периодика</source>
+        <translation>Periodic mode</translation>
+    </message>
+    <message>
+        <source>Программное изменение частоты (ВНР)</source>
+        <translation>Programmed frequency ramp-up</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Понижение U</source>
+        <translation>U decrease</translation>
+    </message>
+    <message>
+        <source>Повышение U</source>
+        <translation>U increase</translation>
+    </message>
+    <message>
+        <source>1 цикл</source>
+        <translation>1 cycle</translation>
+    </message>
+    <message>
+        <source>Опт. напр.: шаг</source>
+        <translation>Volt. optimisation: step</translation>
+    </message>
+    <message>
+        <source>Опт. напр.: мин. частота</source>
+        <translation>Volt. optimisation: min freq.</translation>
+    </message>
+    <message>
+        <source>Периодика: время работы</source>
+        <translation>Periodic: run time</translation>
+    </message>
+    <message>
+        <source>Периодика: до пуска</source>
+        <translation>Periodic: time to start</translation>
+    </message>
+    <message>
+        <source>Прокачка газа: обнаружение</source>
+        <translation>Gas pumping: detection</translation>
+    </message>
+    <message>
+        <source>Прокачка газа: частота F2</source>
+        <translation>Gas pumping: frequency F2</translation>
+    </message>
+    <message>
+        <source>Прокачка газа: время обнаруж.</source>
+        <translation>Gas pumping: detection time</translation>
+    </message>
+    <message>
+        <source>Автоадаптация: R ТМПН</source>
+        <translation>Auto-adaptation: transf. R</translation>
+    </message>
+    <message>
+        <source>Автоадаптация: предел R</source>
+        <translation>Auto-adaptation: R limit</translation>
+    </message>
+    <message>
+        <source>Для включения режима выберите</source>
+        <translation>To turn on mode, select</translation>
+    </message>
+    <message>
+        <source>Векторное управление</source>
+        <translation>Vector control</translation>
+    </message>
+    <message>
+        <source>С увеличенным моментом</source>
+        <translation>High torque</translation>
+    </message>
+    <message>
+        <source>Увел. момент: предел тока</source>
+        <translation>High torque: current limit</translation>
+    </message>
+    <message>
+        <source>С раскачкой</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом</source>
+        <translation>High torque start</translation>
+    </message>
+    <message>
+        <source>Режимы пуска</source>
+        <translation>Start modes</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Zazuvivi</source>
+        <translation>Zazuvivi special algorithms</translation>
+    </message>
+    <message>
+        <source>Режим &quot;мягкого&quot; пуска</source>
+        <translation>Soft start mode</translation>
+    </message>
+    <message>
+        <source>Подхват: напряжение поиска</source>
+        <translation>Flying start: search voltage</translation>
+    </message>
+    <message>
+        <source>Толчковый: подъём момента</source>
+        <translation>Jog: torque boost</translation>
+    </message>
+    <message>
+        <source>Спецалг.: настройка 28</source>
+        <translation>Spec. alg.: setting 28</translation>
+    </message>
+    <message>
+        <source>Спецалг.: мин. расход</source>
+        <translation>Spec. alg.: min flow</translation>
+    </message>
+    <message>
+        <source>Спецалг.: макс. частота</source>
+        <translation>Spec. alg.: max frequency</translation>
+    </message>
+    <message>
+        <source>Спецалг.: точка 3</source>
+        <translation>Spec. alg.: point 3</translation>
+    </message>
+    <message>
+        <source>Спецалг.: период проверки</source>
+        <translation>Spec. alg.: check period</translation>
+    </message>
+    <message>
+        <source>Резонанс: темп</source>
+        <translation>Resonance: ramp</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок в профиль</source>
+        <comment>screen title</comment>
+        <translation>Save settings to profile</translation>
+    </message>
+    <message>
+        <source>Сохранить уставки в профиль %1?</source>
+        <translation>Save set-points to profile %1?</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок в профиль %1...</source>
+        <translation>Saving set-points to profile %1...</translation>
+    </message>
+    <message>
+        <source>Мастер настроек</source>
+        <translation>Setup Wizard</translation>
+    </message>
+    <message>
+        <source>ВНР: кон. частота</source>
+        <translation>Ramp-up: final frequency</translation>
+    </message>
+    <message>
+        <source>ВНР: время удержания</source>
+        <translation>Ramp-up: hold time</translation>
+    </message>
 </context>
 </TS>

@@ -16807,5 +16807,257 @@ recomendamos borrar los registros
         <source>Имя</source>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>Чередование частот</source>
+        <translation>Alternancia de frecuencias</translation>
+    </message>
+    <message>
+        <source>Черед. частот: частота F1</source>
+        <translation>Altern. frec.: frecuencia F1</translation>
+    </message>
+    <message>
+        <source>Черед. частот: время F2</source>
+        <translation>Altern. frec.: tiempo F2</translation>
+    </message>
+    <message>
+        <source>Черед. частот: задержка</source>
+        <translation>Altern. frec.: retardo</translation>
+    </message>
+    <message>
+        <source>Для включения режима остановите двигатель!</source>
+        <translation>¡Para activar el modo, pare el motor!</translation>
+    </message>
+    <message>
+        <source>Конфигурации</source>
+        <translation>Configuraciones</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию на USB носитель</source>
+        <translation>Guardar configuración en USB</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию с USB носителя</source>
+        <translation>Cargar configuración de USB</translation>
+    </message>
+    <message>
+        <source>Сбросить все уставки по умолчанию</source>
+        <translation>Restablecer todas las consignas</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию на USB накопитель?</source>
+        <translation>¿Guardar configuración en memoria USB?</translation>
+    </message>
+    <message>
+        <source>Сохранение конфигурации на USB накопитель...</source>
+        <translation>Guardando configuración en memoria USB...</translation>
+    </message>
+    <message>
+        <source>Для загрузки конфигурации остановите двигатель!</source>
+        <translation>¡Para cargar la configuración, pare el motor!</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию с USB накопителя?</source>
+        <translation>¿Cargar configuración de memoria USB?</translation>
+    </message>
+    <message>
+        <source>Загрузка конфигурации с USB накопителя...</source>
+        <translation>Cargando configuración de memoria USB...</translation>
+    </message>
+    <message>
+        <source>Сбросить значения всех уставок по умолчанию?</source>
+        <translation>¿Restablecer todas las consignas por defecto?</translation>
+    </message>
+    <message>
+        <source>Ожидание</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Частота F1</source>
+        <translation>Frecuencia F1</translation>
+    </message>
+    <message>
+        <source>Частота F2</source>
+        <translation>Frecuencia F2</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок из профиля</source>
+        <comment>screen title</comment>
+        <translation>Cargar ajustes del perfil</translation>
+    </message>
+    <message>
+        <source>Профили для загрузки отсутствуют!
+Необходимо сохранить хотя бы один профиль</source>
+        <translation>¡No hay perfiles para cargar!
+Guarde al menos un perfil</translation>
+    </message>
+    <message>
+        <source>Для загрузки уставок остановите двигатель!</source>
+        <translation>¡Para cargar consignas, pare el motor!</translation>
+    </message>
+    <message>
+        <source>Загрузить уставки из профиля %1?</source>
+        <translation>¿Cargar consignas del perfil %1?</translation>
+    </message>
+    <message>
+        <source>Загрузка уставок из профиля %1...</source>
+        <translation>Cargando consignas del perfil %1...</translation>
+    </message>
+    <message>
+        <source>Настроить</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Периодика</source>
+        <translation>Modo periódico</translation>
+    </message>
+    <message>
+        <source>Программное изменение частоты (ВНР)</source>
+        <translation>Rampa de frecuencia programada</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Понижение U</source>
+        <translation>Bajada de U</translation>
+    </message>
+    <message>
+        <source>Повышение U</source>
+        <translation>Subida de U</translation>
+    </message>
+    <message>
+        <source>1 цикл</source>
+        <translation>1 ciclo</translation>
+    </message>
+    <message>
+        <source>Опт. напр.: шаг</source>
+        <translation>Optim. tensión: paso</translation>
+    </message>
+    <message>
+        <source>Опт. напр.: мин. частота</source>
+        <translation>Optim. tensión: frec. mín.</translation>
+    </message>
+    <message>
+        <source>Периодика: время работы</source>
+        <translation>Periódico: tiempo de marcha</translation>
+    </message>
+    <message>
+        <source>Периодика: до пуска</source>
+        <translation>Periódico: t. hasta arranque</translation>
+    </message>
+    <message>
+        <source>Прокачка газа: обнаружение</source>
+        <translation>Bombeo de gas: detección</translation>
+    </message>
+    <message>
+        <source>Прокачка газа: частота F2</source>
+        <translation>Bombeo de gas: frec. F2</translation>
+    </message>
+    <message>
+        <source>Прокачка газа: время обнаруж.</source>
+        <translation>Bombeo de gas: t. detección</translation>
+    </message>
+    <message>
+        <source>Автоадаптация: R ТМПН</source>
+        <translation>Autoadaptación: R transf.</translation>
+    </message>
+    <message>
+        <source>Автоадаптация: предел R</source>
+        <translation>Autoadaptación: límite R</translation>
+    </message>
+    <message>
+        <source>Для включения режима выберите</source>
+        <translation>Para activar el modo, elija</translation>
+    </message>
+    <message>
+        <source>Векторное управление</source>
+        <translation>Control vectorial</translation>
+    </message>
+    <message>
+        <source>С увеличенным моментом</source>
+        <translation>Par elevado</translation>
+    </message>
+    <message>
+        <source>Увел. момент: предел тока</source>
+        <translation>Par elevado: límite corriente</translation>
+    </message>
+    <message>
+        <source>С раскачкой</source>
+        <translation>Oscilante</translation>
+    </message>
+    <message>
+        <source>Пуск с увеличенным моментом</source>
+        <translation>Arranque con par elevado</translation>
+    </message>
+    <message>
+        <source>Режимы пуска</source>
+        <translation>Modos de arranque</translation>
+    </message>
+    <message>
+        <source>Спецалгоритмы Zazuvivi</source>
+        <translation>Algoritmos esp. Zazuvivi</translation>
+    </message>
+    <message>
+        <source>Режим &quot;мягкого&quot; пуска</source>
+        <translation>Modo de arranque suave</translation>
+    </message>
+    <message>
+        <source>Подхват: напряжение поиска</source>
+        <translation>Al vuelo: tensión de búsqueda</translation>
+    </message>
+    <message>
+        <source>Толчковый: подъём момента</source>
+        <translation>Impulsos: refuerzo de par</translation>
+    </message>
+    <message>
+        <source>Спецалг.: настройка 28</source>
+        <translation>Alg. esp.: ajuste 28</translation>
+    </message>
+    <message>
+        <source>Спецалг.: мин. расход</source>
+        <translation>Alg. esp.: caudal mínimo</translation>
+    </message>
+    <message>
+        <source>Спецалг.: макс. частота</source>
+        <translation>Alg. esp.: frec. máxima</translation>
+    </message>
+    <message>
+        <source>Спецалг.: точка 3</source>
+        <translation>Alg. esp.: punto 3</translation>
+    </message>
+    <message>
+        <source>Спецалг.: период проверки</source>
+        <translation>Alg. esp.: período control</translation>
+    </message>
+    <message>
+        <source>Резонанс: темп</source>
+        <translation>Resonancia: rampa</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок в профиль</source>
+        <comment>screen title</comment>
+        <translation>Guardar ajustes en perfil</translation>
+    </message>
+    <message>
+        <source>Сохранить уставки в профиль %1?</source>
+        <translation>¿Guardar consignas en perfil %1?</translation>
+    </message>
+    <message>
+        <source>Сохранение уставок в профиль %1...</source>
+        <translation>Guardando consignas en perfil %1...</translation>
+    </message>
+    <message>
+        <source>Мастер настроек</source>
+        <translation>Asistente de configuración</translation>
+    </message>
+    <message>
+        <source>ВНР: кон. частота</source>
+        <translation>Puesta en rég.: frec. final</translation>
+    </message>
+    <message>
+        <source>ВНР: время удержания</source>
+        <translation>Puesta en rég.: t. retención</translation>
+    </message>
 </context>
 </TS>

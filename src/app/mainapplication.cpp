@@ -22,6 +22,7 @@
 #include "progressbardialog.h"
 #include "scadamaps.h"
 #include "server.h"
+#include "settingswizardform.h"
 #include "spidriver.h"
 #include "spithread.h"
 #include "splashscreen.h"
@@ -507,6 +508,8 @@ void MainApplication::initGuiContext()
     GuiContext::logMenu = [this] { return new LogMenu(m_logEvent); };
     GuiContext::stateScreens = [] { return BaseStatusForm::createNextForm(); };
     GuiContext::isConfirmed = [this] { return !m_parametersCheck || m_parametersCheck->isConfirmed(); };
+    GuiContext::parametersCheck = [this] { return m_parametersCheck; };
+    GuiContext::settingsWizard = [] { return new SettingsWizardForm; };
     GuiContext::isAccess = [this](QWidget *parent, quint16 id, int mode, const QString &prompt) {
         return isAccess(parent, id, mode, prompt);
     };

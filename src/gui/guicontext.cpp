@@ -13,6 +13,8 @@ std::function<BaseForm *()> GuiContext::logMenu;
 std::function<QList<BaseForm *>()> GuiContext::stateScreens;
 std::function<bool(QWidget *, quint16, int, const QString &)> GuiContext::isAccess;
 std::function<bool()> GuiContext::isConfirmed;
+std::function<ParametersCheck *()> GuiContext::parametersCheck;
+std::function<BaseForm *()> GuiContext::settingsWizard;
 
 Parameters *GuiContext::parameters()
 {
@@ -37,4 +39,11 @@ void GuiContext::setCoreConnected(bool connected)
 qint64 GuiContext::integerValue(quint16 id)
 {
     return store ? store->getInteger(id) : 0;
+}
+
+bool GuiContext::isMotorRunning()
+{
+    constexpr quint16 paramState = 13;
+    const qint64 state = integerValue(paramState);
+    return state == 2 || state == 3;
 }

@@ -6,6 +6,7 @@
 
 class BaseForm;
 class Parameters;
+class ParametersCheck;
 class QWidget;
 
 // What the screens need from the application, set up by it at start: the
@@ -18,6 +19,8 @@ public:
     static void setParameters(Parameters *parameters);
     // A parameter's value read as an integer; 0 without a store.
     static qint64 integerValue(quint16 id);
+    // The motor turns: operating state (13) running (2) or stopping (3).
+    static bool isMotorRunning();
     // Whether the controller link is up: while it is lost, every value on
     // screen is the last one received. Set through MainWindow.
     static bool isCoreConnected();
@@ -38,4 +41,9 @@ public:
     // Whether the operator has confirmed the settings the consistency check
     // flagged; true without a check.
     static std::function<bool()> isConfirmed;
+    // The consistency check itself, for the settings wizard that confirms
+    // its entries; null without a check.
+    static std::function<ParametersCheck *()> parametersCheck;
+    // The settings wizard, opened when a start meets unconfirmed settings.
+    static std::function<BaseForm *()> settingsWizard;
 };

@@ -36,7 +36,7 @@ constexpr int backlightStepMs = 200;
 constexpr int updateCheckDelayMs = 500;
 // A form under an open dialog may be running the dialog's loop: its
 // rebuild waits until the dialog has gone.
-constexpr int languageRetryMs = 500;
+constexpr int rebuildRetryMs = 500;
 
 // Parameters the window reads and writes.
 constexpr quint16 paramState = 13;
@@ -251,6 +251,22 @@ void MainWindow::addForm(const QList<BaseForm *> &forms, const QString &classNam
     forms.at(found)->setCurrentWidget(row);
 }
 
+void MainWindow::rebuildShownForm(BaseForm *form, const std::function<QList<BaseForm *>()> &siblings)
+{
+    static const char pending[] = "rebuildPending";
+    if (!form->isVisible() || form->property(pending).toBool())
+        return;
+    if (QApplication::activeModalWidget()) {
+        form->setProperty(pending, true);
+        QTimer::singleShot(rebuildRetryMs, form, [this, form, siblings] {
+            form->setProperty(pending, false);
+            rebuildShownForm(form, siblings);
+        });
+        return;
+    }
+    addForm(siblings(), QLatin1String(form->metaObject()->className()));
+}
+
 void MainWindow::createMainMenu()
 {
     if (GuiContext::mainMenu)
@@ -302,7 +318,7 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::rebuildFormsInLanguage()
 {
     if (QApplication::activeModalWidget()) {
-        m_languageTimer.start(languageRetryMs);
+        m_languageTimer.start(rebuildRetryMs);
         return;
     }
     m_languageTimer.setInterval(0);
@@ -492,6 +508,8 @@ bool MainWindow::isUnconfirmedParams()
         Error,
         QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"),
                                      QObject::tr("Необходимо подтвердить параметры в мастере настроек")));
+    if (GuiContext::settingsWizard)
+        addForm(GuiContext::settingsWizard(), 0);
     return true;
 }
 

@@ -46,6 +46,10 @@ public:
     void addForm(const QList<BaseForm *> &forms, int index, int widgetIndex);
     void addForm(BaseForm *form, int widgetIndex);
     void addForm(const QList<BaseForm *> &forms, const QString &className);
+    // A form on show that no longer matches the store builds its list
+    // anew (siblings) and stays on show with the same row focused. Under a
+    // dialog the rebuild waits: the dialog's loop may return into the form.
+    void rebuildShownForm(BaseForm *form, const std::function<QList<BaseForm *>()> &siblings);
     // Shows the forms that the current form's button at position index
     // opened (its children).
     void addChildForms(const QList<BaseForm *> &forms, int index);
@@ -121,6 +125,8 @@ private:
     void showProgressDialog(const QString &title, quint16 id);
     bool isPrevent() const;
     bool isProtectionPreventOnly(quint16 id) const;
+    // A start with unconfirmed settings: tells the operator why not and
+    // opens the settings wizard.
     bool isUnconfirmedParams();
     void showLockButtonDialog();
     // Re-applies the style sheet to every widget after the window's own

@@ -15,6 +15,15 @@ public:
     int size() const { return m_items.size(); }
     void clear() { m_items.clear(); }
 
+    // The texts of codes 0 .. count - 1, each under its code.
+    template<class Code> static PairList ofCodes(QString (*text)(Code), int count)
+    {
+        PairList list;
+        for (int code = 0; code < count; ++code)
+            list.append(code, text(Code(code)));
+        return list;
+    }
+
 private:
     QVector<QPair<int, QString>> m_items;
 };

@@ -2,7 +2,6 @@
 
 #include "common.h"
 #include "guicontext.h"
-#include "mainwindow.h"
 #include "messagedialog.h"
 #include "parameters.h"
 
@@ -10,90 +9,72 @@
 
 namespace {
 
-bool isShown(const ProtectionRow &row)
+PairList allModes()
 {
-    if (row.kind == ProtectionRow::Restart
-        && GuiContext::integerValue(BaseProtectionForm::paramShowRestart) == 0)
-        return false;
-    return row.dependsOn == 0 || !row.shownFor || row.shownFor(GuiContext::integerValue(row.dependsOn));
+    return Common::listTextProtMode(false);
 }
 
-QString rowName(const ProtectionRow &row)
+PairList modesWithoutRestart()
 {
-    return row.name ? QObject::tr(row.name) : Common::getTextFromId(row.id);
+    return Common::listTextProtMode(true);
+}
+
+FormRow tableRow(const ProtectionRow &row)
+{
+    FormRow table;
+    switch (row.kind) {
+    case ProtectionRow::Mode:
+        table = FormRow::combo(row.id, allModes, row.name);
+        break;
+    case ProtectionRow::ModeNoRestart:
+        table = FormRow::combo(row.id, modesWithoutRestart, row.name);
+        break;
+    case ProtectionRow::Restart:
+        table = FormRow::combo(row.id, Common::listTextOnOff, row.name)
+                    .when(BaseProtectionForm::paramShowRestart, BaseProtectionForm::nonZero);
+        break;
+    case ProtectionRow::Combo:
+        table = FormRow::combo(row.id, row.values ? row.values : Common::listTextOnOff, row.name);
+        break;
+    case ProtectionRow::Edit:
+        table = FormRow::edit(row.id, row.name);
+        break;
+    case ProtectionRow::Status:
+        table = FormRow::status(row.id, row.name);
+        break;
+    }
+    if (row.dependsOn != 0 && row.shownFor)
+        table = table.when(row.dependsOn, row.shownFor);
+    return table;
 }
 
 } // namespace
 
 BaseProtectionForm::BaseProtectionForm(QWidget *parent)
-    : BaseForm(parent, true)
-{
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this,
-            &BaseProtectionForm::slotParamUpdated);
-}
+    : BaseRowsForm(parent)
+{ }
 
 void BaseProtectionForm::createForm()
 {
-    const QList<ProtectionRow> all = rows();
-    addRows(all);
+    BaseRowsForm::createForm();
     if (resetParam() != 0)
         addButtonResetDefault(resetParam());
-    // Kept once: every parameter update of the station passes through the
-    // check below.
-    m_rebuildIds = rebuildParams();
+    // The restart switch rebuilds a screen with a restart row even where the
+    // screen chooses its own rebuild parameters.
+    const QList<ProtectionRow> all = rows();
     const bool hasRestartRow = std::any_of(all.cbegin(), all.cend(), [](const ProtectionRow &row) {
         return row.kind == ProtectionRow::Restart;
     });
-    if (hasRestartRow && !m_rebuildIds.contains(paramShowRestart))
-        m_rebuildIds.append(paramShowRestart);
+    if (hasRestartRow)
+        addRebuildParam(paramShowRestart);
 }
 
-void BaseProtectionForm::addRows(const QList<ProtectionRow> &rows)
+QList<FormRow> BaseProtectionForm::formRows() const
 {
-    for (const ProtectionRow &row : rows)
-        if (isShown(row))
-            addRow(row);
-}
-
-void BaseProtectionForm::addRow(const ProtectionRow &row)
-{
-    switch (row.kind) {
-    case ProtectionRow::Mode:
-        addComboBox(rowName(row), row.id, Common::listTextProtMode(false));
-        break;
-    case ProtectionRow::ModeNoRestart:
-        addComboBox(rowName(row), row.id, Common::listTextProtMode(true));
-        break;
-    case ProtectionRow::Restart:
-        addComboBox(rowName(row), row.id, Common::listTextOnOff());
-        break;
-    case ProtectionRow::Combo:
-        addComboBox(rowName(row), row.id, row.values ? row.values() : Common::listTextOnOff());
-        break;
-    case ProtectionRow::Edit:
-        addEdit(rowName(row), row.id);
-        break;
-    case ProtectionRow::Status:
-        addStatusNum(rowName(row), row.id);
-        break;
-    }
-}
-
-QList<quint16> BaseProtectionForm::rebuildParams() const
-{
-    QList<quint16> ids;
+    QList<FormRow> table;
     for (const ProtectionRow &row : rows())
-        if (row.dependsOn != 0 && !ids.contains(row.dependsOn))
-            ids.append(row.dependsOn);
-    return ids;
-}
-
-void BaseProtectionForm::slotParamUpdated(quint16 id)
-{
-    // Only the screen on show rebuilds: the rebuild replaces the whole list.
-    if (!m_rebuildIds.contains(id) || !isVisible())
-        return;
-    MainWindow::instance()->addForm(siblingForms(), QLatin1String(metaObject()->className()));
+        table.append(tableRow(row));
+    return table;
 }
 
 void BaseProtectionForm::addButtonResetDefault(quint16 resetId)

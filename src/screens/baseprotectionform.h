@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseform.h"
+#include "baserowsform.h"
 
 #include <QList>
 
@@ -32,7 +32,7 @@ struct ProtectionRow
 
 // A protection's settings screen: its rows, then a button that resets the
 // protection's settings to the controller core's defaults.
-class BaseProtectionForm : public BaseForm
+class BaseProtectionForm : public BaseRowsForm
 {
     Q_OBJECT
 public:
@@ -51,24 +51,15 @@ public:
 public slots:
     void createForm() override;
     void showResetDefaultDialog();
-    void slotParamUpdated(quint16 id);
 
 protected:
     virtual QList<ProtectionRow> rows() const = 0;
     // The reset parameter, 0 for a protection without one.
     virtual quint16 resetParam() const = 0;
-    // The list this screen is shown in, built anew for a rebuild.
-    virtual QList<BaseForm *> siblingForms() const = 0;
-    // Parameters whose change rebuilds the screen; by default those the rows'
-    // conditions read.
-    virtual QList<quint16> rebuildParams() const;
-
-    void addRows(const QList<ProtectionRow> &rows);
-    void addRow(const ProtectionRow &row);
+    // rows() as a table of FormRow; a restart row is shown only while 1483
+    // is not 0.
+    QList<FormRow> formRows() const override;
 
 private:
     quint16 m_resetId = 0;
-    // What rebuilds the screen: rebuildParams(), and 1483 when it has a
-    // restart row.
-    QList<quint16> m_rebuildIds;
 };

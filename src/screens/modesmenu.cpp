@@ -1,8 +1,28 @@
 #include "modesmenu.h"
 
+#include "alternationfreqmodeform.h"
+#include "currentlimitmodeform.h"
+#include "delayedstartform.h"
+#include "jarringmodeform.h"
 #include "mainmenu.h"
+#include "maintenancemodeform.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "optimizationvoltagemodeform.h"
+#include "periodicmodeform.h"
+#include "pumpinggasmodeform.h"
+#include "softchangefreqmodeform.h"
 #include "technologparamsmenu.h"
+
+namespace {
+template<class Form> MenuEntry modeEntry(const QString &text, quint16 modeId)
+{
+    MenuEntry entry = menuEntry<Form>(text);
+    entry.statusId = modeId;
+    entry.statusIcons = BaseMenu::onOffIcons();
+    return entry;
+}
+} // namespace
 
 ModesMenu::ModesMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,13 +33,17 @@ ModesMenu::ModesMenu(QWidget *parent)
 
 QList<MenuEntry> ModesMenu::menuEntries()
 {
-    // Entries in order, status buttons with onOffIcons(): "Периодика" (447) PeriodicModeForm, "Чередование
-    // частот" (455) AlternationFreqModeForm, "Программное изменение частоты (ВНР)" (464)
-    // SoftChangeFreqModeForm, "Поддержание параметра" (474) MaintenanceModeForm, "Оптимизация напряжения"
-    // (494) OptimizationVoltageModeForm, "Встряхивание" (483) JarringModeForm, "Отложенный пуск" (955)
-    // DelayedStartForm, "Прокачка газа" (499) PumpingGasModeForm, "Режим токоограничения" (503)
-    // CurrentLimitModeForm.
-    return {};
+    return {
+        modeEntry<PeriodicModeForm>(QObject::tr("Периодика"), 447),
+        modeEntry<AlternationFreqModeForm>(QObject::tr("Чередование частот"), 455),
+        modeEntry<SoftChangeFreqModeForm>(QObject::tr("Программное изменение частоты (ВНР)"), 464),
+        modeEntry<MaintenanceModeForm>(QObject::tr("Поддержание параметра"), 474),
+        modeEntry<OptimizationVoltageModeForm>(QObject::tr("Оптимизация напряжения"), 494),
+        modeEntry<JarringModeForm>(QObject::tr("Встряхивание"), 483),
+        modeEntry<DelayedStartForm>(QObject::tr("Отложенный пуск"), 955),
+        modeEntry<PumpingGasModeForm>(QObject::tr("Прокачка газа"), 499),
+        modeEntry<CurrentLimitModeForm>(QObject::tr("Режим токоограничения"), 503),
+    };
 }
 
 QList<BaseForm *> ModesMenu::createNextForm()

@@ -1,5 +1,6 @@
 #include "optionsmenu.h"
 
+#include "configurationsform.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "menuentry.h"
@@ -17,7 +18,10 @@ QList<MenuEntry> OptionsMenu::menuEntries()
     // Entries in order: "Система" SystemForm, "Пароли" PasswordsForm, "Телемеханика" TelemechanicsForm,
     // "Единицы измерения" UnitsMeasureForm, "Интерфейс" InterfaceForm, "Конфигурации" ConfigurationsForm,
     // "ИБП" UpsForm.
-    return { menuEntry<PasswordsForm>(QObject::tr("Пароли")) };
+    return {
+        menuEntry<PasswordsForm>(QObject::tr("Пароли")),
+        menuEntry<ConfigurationsForm>(QObject::tr("Конфигурации")),
+    };
 }
 
 QList<BaseForm *> OptionsMenu::createNextForm()

@@ -28,29 +28,21 @@ constexpr quint16 paramTemperatureUnit = 586;
 constexpr quint16 paramAccelerationUnit = 587;
 constexpr quint16 paramFlowUnit = 589;
 
-PairList unitList(QString (*text)(quint8), quint8 count)
-{
-    PairList list;
-    for (quint8 unit = 0; unit < count; ++unit)
-        list.append(unit, text(unit));
-    return list;
-}
-
 PairList pressureUnits()
 {
-    return unitList(Common::getTextAiUnitPressure, 6);
+    return PairList::ofCodes(Common::getTextAiUnitPressure, 6);
 }
 PairList temperatureUnits()
 {
-    return unitList(Common::getTextAiUnitTemp, 2);
+    return PairList::ofCodes(Common::getTextAiUnitTemp, 2);
 }
 PairList accelerationUnits()
 {
-    return unitList(Common::getTextAiUnitVibrAcceler, 3);
+    return PairList::ofCodes(Common::getTextAiUnitVibrAcceler, 3);
 }
 PairList flowUnits()
 {
-    return unitList(Common::getTextAiUnitConsumption, 4);
+    return PairList::ofCodes(Common::getTextAiUnitConsumption, 4);
 }
 
 struct QuantityUnit

@@ -3,6 +3,22 @@
 #include "equipmentmenu.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "menuentry.h"
+#include "runningmodemenu.h"
+
+namespace {
+// Parameter 685: the drive type, which decides the drive's screens.
+constexpr quint16 paramDriveType = 685;
+constexpr quint16 driveTypeCount = 4;
+
+PairList driveTypes()
+{
+    PairList list;
+    for (quint16 type = 0; type < driveTypeCount; ++type)
+        list.append(type, Common::getTextVsdType(type));
+    return list;
+}
+} // namespace
 
 VsdMenu::VsdMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,11 +29,20 @@ VsdMenu::VsdMenu(QWidget *parent)
 
 QList<MenuEntry> VsdMenu::menuEntries()
 {
-    // Rows in order: a combo box for parameter 685, then the entries "Режимы пуска" RunningModeMenu,
-    // "Настройки ЧРП" VsdOptionsForm, "Настройка U/f" VsdUfSettingForm, "Подавление резонанса"
-    // VsdResonanceForm, "Векторное" + " управление" VsdVectorForm, "Сервисное меню ЧРП" VsdServiceMenu,
-    // "Параметры связи с ЧРП" VsdConnectForm, then the button "Обновить ПО ЧРП".
-    return {};
+    // Entries still to come, in order after this one: "Настройки ЧРП" VsdOptionsForm, "Настройка U/f"
+    // VsdUfSettingForm, "Подавление резонанса" VsdResonanceForm, "Векторное" + " управление" VsdVectorForm,
+    // "Сервисное меню ЧРП" VsdServiceMenu, "Параметры связи с ЧРП" VsdConnectForm; then the button
+    // "Обновить ПО ЧРП".
+    return {
+        menuEntry<RunningModeMenu>(QObject::tr("Режимы пуска")),
+    };
+}
+
+void VsdMenu::createForm()
+{
+    // The drive type comes first: it decides what the entries below offer.
+    addComboBox(paramDriveType, driveTypes());
+    BaseMenu::createForm();
 }
 
 QList<BaseForm *> VsdMenu::createNextForm()

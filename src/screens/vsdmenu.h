@@ -13,6 +13,7 @@ public:
     static QList<BaseForm *> createNextForm();
 
 public slots:
+    void createForm() override;
     void returnBackForm() override;
 
 protected:

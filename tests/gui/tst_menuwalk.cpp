@@ -15,19 +15,16 @@ constexpr int settleMs = 20;
 
 // Forms not checked: menus whose entries and screens are still to come, and
 // the state screens, which the state-screen tests cover.
-// Each entry leaves this list when its branch is built; the protection
-// branch is never here.
+// Each entry leaves this list when its branch is built; the protection and
+// mode branches are never here.
 const QStringList notBuiltYet {
     "CurrentParamsMenu", // the state screens lay out cells, not rows
     // clang-format off
-    "VsdMenu",
     "DhsMenu",
     "RelayOutputsOptionsMenu",
     "AnalogOutputsMenu",
-    "ModesMenu",
     "CorrectionsForm",
     "NotebookMenu",
-    "OptionsMenu",
     // clang-format on
 };
 
@@ -36,11 +33,25 @@ QString className(const QObject *object)
     return object ? QLatin1String(object->metaObject()->className()) : QString();
 }
 
-// A menu's entries come first: the buttons before its first other row.
+bool isEntry(const BaseForm *menu, int row)
+{
+    return row < menu->rowCount() && qobject_cast<PushButton *>(menu->rowWidget(row));
+}
+
+// A menu's entries: its first run of buttons, below any rows above them
+// (the drive menu's type).
+int firstEntry(const BaseForm *menu)
+{
+    int row = 0;
+    while (row < menu->rowCount() && !isEntry(menu, row))
+        ++row;
+    return row;
+}
+
 int entryCount(const BaseForm *menu)
 {
     int count = 0;
-    while (count < menu->rowCount() && qobject_cast<PushButton *>(menu->rowWidget(count)))
+    while (isEntry(menu, firstEntry(menu) + count))
         ++count;
     return count;
 }
@@ -114,8 +125,9 @@ void TstMenuWalk::everyEntryOpensAFormAndComesBack()
 void TstMenuWalk::walk(const QString &path)
 {
     const QString menu = className(current());
+    const int first = firstEntry(current());
     const int entries = entryCount(current());
-    for (int position = 0; position < entries; ++position) {
+    for (int position = first; position < first + entries; ++position) {
         current()->setCurrentWidget(position);
         QTRY_VERIFY(current()->rowWidget(position)->hasFocus());
         const QString text = qobject_cast<PushButton *>(current()->rowWidget(position))->text();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "baseform.h"
+#include "pairlist.h"
+
+// The controller's sets of set-points: copies to and from a USB drive, the
+// five user profiles, the active set and the reset to the defaults. The
+// panel copies nothing itself: each operation is a command written to the
+// controller, and a progress dialog waits until the controller clears the
+// command parameter.
+class ConfigurationsForm : public BaseForm
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 paramSaveProfile = 1075;
+    static constexpr quint16 paramLoadProfile = 1076;
+    static constexpr quint16 paramActive = 1077;
+    static constexpr quint16 paramResetDefault = 1078;
+    // Bit n - 1 set: profile n holds data.
+    static constexpr quint16 paramProfiles = 1079;
+    static constexpr quint16 paramSaveUsb = 1080;
+    static constexpr quint16 paramLoadUsb = 1081;
+    static constexpr int profileCount = 5;
+
+    explicit ConfigurationsForm(QWidget *parent = nullptr);
+
+    static QList<BaseForm *> createNextForm();
+    // The entries of the active-configuration box: the main set, the
+    // factory set and the profiles that hold data.
+    static PairList configurationList();
+    // The profiles holding data, bit n - 1 for profile n.
+    static int profileMask();
+    // The access check for command id.
+    static bool isGranted(QWidget *form, quint16 id);
+    // A question to the operator; true on "Да" while the form still exists.
+    static bool ask(QWidget *form, const QString &question);
+    // Loading replaces the set-points the motor runs on: while it runs the
+    // operator is told so and nothing happens.
+    static bool refuseWhileRunning(QWidget *form, const QString &text);
+    // Writes value to command id behind a progress dialog that closes when
+    // the controller has cleared the command.
+    static void startCommand(QWidget *form, quint16 id, int value, const QString &text);
+
+public slots:
+    void createForm() override;
+    void setFormsList() override;
+    void returnBackForm() override;
+    void saveConfigUsb();
+    void loadConfigUsb();
+    void showResetDefaultDialog();
+    void showProgressBarDialog(quint16 id, QString text);
+    void slotParamUpdated(quint16 id);
+
+private:
+    // The combo box lists the profiles of this mask.
+    void followProfiles();
+
+    int m_profiles = 0;
+};

@@ -1,0 +1,17 @@
+#include "delayedstartform.h"
+
+#include "common.h"
+
+DelayedStartForm::DelayedStartForm(QWidget *parent)
+    : BaseModeForm(TechnologMode, 955, Common::listTextOnOffRgmMode, nullptr, parent)
+{
+    setTitle(QObject::tr("Отложенный пуск"));
+    setObjectName(QStringLiteral("DelayedStartForm"));
+}
+
+QList<FormRow> DelayedStartForm::settingRows() const
+{
+    return {
+        FormRow::edit(914),
+    };
+}

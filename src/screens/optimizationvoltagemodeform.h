@@ -1,0 +1,20 @@
+#pragma once
+
+#include "basemodeform.h"
+
+// Voltage optimisation: the drive seeks the lowest voltage that keeps the
+// current or the power down.
+class OptimizationVoltageModeForm : public BaseModeForm
+{
+    Q_OBJECT
+public:
+    explicit OptimizationVoltageModeForm(QWidget *parent = nullptr);
+
+    // Parameter 961: what the controller core is doing in the mode.
+    static constexpr quint16 paramOptimizationState = 961;
+    // The texts of the controller core's state codes of the mode.
+    static PairList states();
+
+protected:
+    QList<FormRow> settingRows() const override;
+};

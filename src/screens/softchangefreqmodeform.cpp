@@ -1,0 +1,39 @@
+#include "softchangefreqmodeform.h"
+
+#include "common.h"
+
+namespace {
+
+// Companies 2 and 4 (the company group) run the stepped program.
+bool isRevozarGroupCompany(qint64 company)
+{
+    return company == 2 || company == 4;
+}
+
+FormRow stepped(const FormRow &row)
+{
+    return row.when(BaseModeForm::paramOilCompany, isRevozarGroupCompany);
+}
+
+} // namespace
+
+SoftChangeFreqModeForm::SoftChangeFreqModeForm(QWidget *parent)
+    : BaseModeForm(TechnologMode, 464, Common::listTextAllRgmMode, QT_TRANSLATE_NOOP("QObject", "ВНР"),
+                   parent)
+{
+    setTitle(QObject::tr("Программное изменение частоты (ВНР)"));
+    setObjectName(QStringLiteral("SoftChangeFreqModeForm"));
+    // The program runs from a start, like a start mode.
+    warnWhenShown();
+}
+
+QList<FormRow> SoftChangeFreqModeForm::settingRows() const
+{
+    return {
+        FormRow::edit(465, QT_TRANSLATE_NOOP("QObject", "ВНР: кон. частота")),
+        FormRow::edit(466),
+        stepped(FormRow::edit(2082)),
+        stepped(FormRow::edit(2080)),
+        stepped(FormRow::edit(672, QT_TRANSLATE_NOOP("QObject", "ВНР: время удержания"))),
+    };
+}

@@ -1,0 +1,179 @@
+#include "basecombobox.h"
+#include "baseform.h"
+#include "combobox.h"
+#include "headerwidget.h"
+#include "mainapplication.h"
+#include "mainwindow.h"
+#include "messagedialog.h"
+#include "panelwithcore.h"
+#include "parameters.h"
+#include "progressbardialog.h"
+#include "pushbutton.h"
+#include "stackedform.h"
+
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+constexpr quint16 paramSaveProfile = 1075;
+constexpr quint16 paramLoadProfile = 1076;
+constexpr quint16 paramActive = 1077;
+constexpr quint16 paramProfiles = 1079;
+constexpr int profile = 2;
+// The controller works on a profile for about 2 s.
+constexpr int commandMs = 10000;
+
+} // namespace
+
+// The panel in this process against the simulated controller, driven from
+// the keypad: profile 2 saved through the question and the progress
+// dialog, the controller's list of profiles gaining it on both screens, and
+// the profile loaded back.
+class TstConfigurationsWithCore : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TstConfigurationsWithCore(CoreSimProcess *core)
+        : m_core(core)
+    { }
+
+private slots:
+    void initTestCase();
+    void profileSavedAndLoadedBackFromTheKeys();
+
+private:
+    static MainApplication *app() { return MainApplication::getInstance(); }
+    static MainWindow *window() { return app()->mainWindow(); }
+    static BaseForm *current() { return window()->stackedForm()->currentForm(); }
+    static void press(int key) { app()->getEvent(key, QString()); }
+    static bool focusRow(int row);
+    static int rowWithText(const QString &text);
+    // Opens the button's form, whose title is title (the text by default).
+    static bool openEntry(const QString &text, const QString &title = QString());
+    static QList<int> activeConfigurations();
+    // Presses Enter on the button, answers "Да" and waits for the progress
+    // dialog the command brings up to close when the controller is done.
+    void runCommand(const QString &button, quint16 commandId);
+
+    CoreSimProcess *m_core;
+};
+
+void TstConfigurationsWithCore::initTestCase()
+{
+    QVERIFY(m_core->start());
+    app()->init();
+    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 60000);
+    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
+    // No password protection, the motor stopped, no profile saved.
+    QVERIFY(m_core->ok(QStringLiteral("set 571 0")));
+    QVERIFY(m_core->ok(QStringLiteral("set 13 0")));
+    QVERIFY(m_core->ok(QStringLiteral("set %1 0").arg(paramProfiles)));
+    QTRY_COMPARE(app()->parameters()->getInteger(paramProfiles), 0);
+}
+
+bool TstConfigurationsWithCore::focusRow(int row)
+{
+    for (int presses = 0; presses <= current()->rowCount(); ++presses) {
+        if (current()->rowWidget(row)->hasFocus())
+            return true;
+        press(Qt::Key_F8);
+        QCoreApplication::processEvents();
+    }
+    return current()->rowWidget(row)->hasFocus();
+}
+
+int TstConfigurationsWithCore::rowWithText(const QString &text)
+{
+    for (int row = 0; row < current()->rowCount(); ++row) {
+        const auto *button = qobject_cast<PushButton *>(current()->rowWidget(row));
+        if (button && button->text() == text)
+            return row;
+    }
+    return -1;
+}
+
+bool TstConfigurationsWithCore::openEntry(const QString &text, const QString &title)
+{
+    const int row = rowWithText(text);
+    if (row < 0 || !focusRow(row))
+        return false;
+    press(Qt::Key_F4);
+    const QString expected = (title.isEmpty() ? text : title).toUpper();
+    return QTest::qWaitFor([&] { return window()->headerWidget()->title() == expected; }, 5000);
+}
+
+QList<int> TstConfigurationsWithCore::activeConfigurations()
+{
+    QList<int> keys;
+    for (int row = 0; row < current()->rowCount(); ++row) {
+        const auto *combo = qobject_cast<BaseComboBox *>(current()->rowWidget(row));
+        if (combo && combo->paramId() == paramActive)
+            for (int i = 0; i < combo->comboBox()->count(); ++i)
+                keys.append(combo->comboBox()->itemData(i).toInt());
+    }
+    return keys;
+}
+
+void TstConfigurationsWithCore::runCommand(const QString &button, quint16 commandId)
+{
+    const int row = rowWithText(button);
+    QVERIFY2(row >= 0, qPrintable(button));
+    QVERIFY(focusRow(row));
+    bool asked = false;
+    QTimer::singleShot(0, this, [&asked] {
+        auto *question = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        asked = true;
+        question->accept();
+    });
+    QList<float> reported;
+    const QMetaObject::Connection watch = connect(app()->parameters(), &Parameters::signalParamUpdated, this,
+                                                  [&reported, commandId](quint16 id) {
+                                                      if (id == commandId)
+                                                          reported.append(app()->parameters()->get(id));
+                                                  });
+    press(Qt::Key_F4);
+    QVERIFY(asked);
+    const QPointer<ProgressBarDialog> progress = window()->findChild<ProgressBarDialog *>();
+    QVERIFY(progress && progress->isVisible());
+    // The controller reports the command at work, then done.
+    QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), commandMs);
+    disconnect(watch);
+    QCOMPARE(reported.value(0), float(profile));
+    QCOMPARE(reported.value(reported.size() - 1, -1.0f), 0.0f);
+    // The offscreen platform does not hand the activation back to the
+    // window when the dialog closes, as a window system does.
+    QApplication::setActiveWindow(window());
+    QTRY_VERIFY(QApplication::focusWidget());
+}
+
+void TstConfigurationsWithCore::profileSavedAndLoadedBackFromTheKeys()
+{
+    QVERIFY(openEntry(QStringLiteral("Настройки")));
+    QVERIFY(openEntry(QStringLiteral("Конфигурации")));
+    QCOMPARE(activeConfigurations(), QList<int>({ 0, 6 }));
+
+    QVERIFY(openEntry(QStringLiteral("Сохранить уставки в профиль"),
+                      QStringLiteral("Сохранение уставок в профиль")));
+    runCommand(QStringLiteral("Профиль %1").arg(profile), paramSaveProfile);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(app()->parameters()->getInteger(paramProfiles) & (1 << (profile - 1)), 5000);
+
+    press(Qt::Key_F3);
+    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("КОНФИГУРАЦИИ"));
+    QCOMPARE(activeConfigurations(), QList<int>({ 0, 6, profile }));
+
+    QVERIFY(openEntry(QStringLiteral("Загрузить уставки из профиля"),
+                      QStringLiteral("Загрузка уставок из профиля")));
+    runCommand(QStringLiteral("Профиль %1").arg(profile), paramLoadProfile);
+}
+
+int main(int argc, char *argv[])
+{
+    return execWithCore<TstConfigurationsWithCore>(argc, argv);
+}
+
+#include "tst_configurationswithcore.moc"
