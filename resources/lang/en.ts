@@ -16457,7 +16457,7 @@ Delete the logs now?</translation>
     </message>
     <message>
         <source>ВНР</source>
-        <translation>Soft start</translation>
+        <translation>Ramp-up</translation>
     </message>
     <message>
         <source>Поддерж.</source>

@@ -16457,7 +16457,7 @@ recomendamos borrar los registros
     </message>
     <message>
         <source>ВНР</source>
-        <translation>Arr. suave</translation>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Поддерж.</source>
