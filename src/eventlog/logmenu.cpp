@@ -111,7 +111,7 @@ bool LogMenu::isConfirmed(const QString &question)
 
 bool LogMenu::isAccess(quint16 id, int mode)
 {
-    return !GuiContext::isAccess || GuiContext::isAccess(this, id, mode, QString());
+    return GuiContext::hasAccess(this, id, mode);
 }
 
 ProgressBarDialog *LogMenu::runWithProgress(const QString &title, quint16 id)

@@ -109,7 +109,7 @@ void BaseComboBox::slotEditingBegin()
 
 bool BaseComboBox::beginAccess()
 {
-    return !GuiContext::isAccess || GuiContext::isAccess(this, paramId(), 0, QString());
+    return GuiContext::hasAccess(this, paramId());
 }
 
 void BaseComboBox::slotEditingEnd()

@@ -106,7 +106,7 @@ void BaseEditWidget::slotEditingBegin()
 
 bool BaseEditWidget::beginAccess()
 {
-    return !GuiContext::isAccess || GuiContext::isAccess(this, paramId(), 0, QString());
+    return GuiContext::hasAccess(this, paramId());
 }
 
 void BaseEditWidget::openEditor()

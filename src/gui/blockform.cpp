@@ -79,7 +79,7 @@ void BlockForm::slotParamUpdated(quint16 id)
 void BlockForm::resetBlockChecking()
 {
     const QString prompt = QObject::tr("Введите пароль") + QObject::tr(" для снятия блокировки");
-    if (!GuiContext::isAccess || GuiContext::isAccess(this, paramBlockReset, 1, prompt))
+    if (GuiContext::hasAccess(this, paramBlockReset, 1, prompt))
         resetBlock();
 }
 

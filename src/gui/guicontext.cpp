@@ -41,6 +41,11 @@ qint64 GuiContext::integerValue(quint16 id)
     return store ? store->getInteger(id) : 0;
 }
 
+bool GuiContext::hasAccess(QWidget *parent, quint16 id, int mode, const QString &prompt)
+{
+    return !isAccess || isAccess(parent, id, mode, prompt);
+}
+
 bool GuiContext::isMotorRunning()
 {
     constexpr quint16 paramState = 13;

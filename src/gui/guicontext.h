@@ -38,6 +38,8 @@ public:
     // needed (parent of the dialog, parameter, mode, prompt). Without a
     // check every access is granted.
     static std::function<bool(QWidget *, quint16, int, const QString &)> isAccess;
+    // isAccess, or every access granted without a check.
+    static bool hasAccess(QWidget *parent, quint16 id, int mode = 0, const QString &prompt = QString());
     // Whether the operator has confirmed the settings the consistency check
     // flagged; true without a check.
     static std::function<bool()> isConfirmed;

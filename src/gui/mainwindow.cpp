@@ -426,7 +426,7 @@ void MainWindow::slotStartCcs()
         if (isUnconfirmedParams())
             return;
         const QString prompt = QObject::tr("Введите пароль") + QObject::tr(" для запуска СУ");
-        if (!GuiContext::isAccess || GuiContext::isAccess(this, paramStartCommand, 1, prompt)) {
+        if (GuiContext::hasAccess(this, paramStartCommand, 1, prompt)) {
             if (m_blocked)
                 write(paramBlockReset, 1);
             write(paramStartCommand, 2);

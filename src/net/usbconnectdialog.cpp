@@ -39,7 +39,7 @@ void UsbConnectDialog::updateSoft()
 {
     accept();
     // The password dialog belongs to the window below, this one is closing.
-    if (GuiContext::isAccess && !GuiContext::isAccess(parentWidget(), paramUpdate, 0, QString()))
+    if (!GuiContext::hasAccess(parentWidget(), paramUpdate))
         return;
     if (Parameters *store = GuiContext::parameters())
         store->set(paramUpdate, 1);

@@ -90,7 +90,7 @@ void BaseProtectionForm::showResetDefaultDialog()
 
 bool BaseProtectionForm::askResetDefault(QWidget *parent, quint16 resetId)
 {
-    if (GuiContext::isAccess && !GuiContext::isAccess(parent, resetId, 0, QString()))
+    if (!GuiContext::hasAccess(parent, resetId))
         return false;
     auto *question = new MessageDialog(QObject::tr("Сбросить уставки по умолчанию") + QStringLiteral("?"),
                                        MessageDialog::Question, parent);

@@ -93,11 +93,6 @@ void ConfigurationsForm::followProfiles()
         MainWindow::instance()->rebuildShownForm(this, OptionsMenu::createNextForm);
 }
 
-bool ConfigurationsForm::isGranted(QWidget *form, quint16 id)
-{
-    return !GuiContext::isAccess || GuiContext::isAccess(form, id, 0, QString());
-}
-
 bool ConfigurationsForm::ask(QWidget *form, const QString &question)
 {
     // The question waits up to five minutes: the form may be gone by then.
@@ -134,13 +129,13 @@ void ConfigurationsForm::showProgressBarDialog(quint16 id, QString text)
 
 void ConfigurationsForm::saveConfigUsb()
 {
-    if (isGranted(this, paramSaveUsb) && ask(this, QObject::tr("Сохранить конфигурацию на USB накопитель?")))
+    if (GuiContext::hasAccess(this, paramSaveUsb) && ask(this, QObject::tr("Сохранить конфигурацию на USB накопитель?")))
         showProgressBarDialog(paramSaveUsb, QObject::tr("Сохранение конфигурации на USB накопитель..."));
 }
 
 void ConfigurationsForm::loadConfigUsb()
 {
-    if (isGranted(this, paramLoadUsb)
+    if (GuiContext::hasAccess(this, paramLoadUsb)
         && !refuseWhileRunning(this, QObject::tr("Для загрузки конфигурации остановите двигатель!"))
         && ask(this, QObject::tr("Загрузить конфигурацию с USB накопителя?")))
         showProgressBarDialog(paramLoadUsb, QObject::tr("Загрузка конфигурации с USB накопителя..."));
@@ -148,7 +143,7 @@ void ConfigurationsForm::loadConfigUsb()
 
 void ConfigurationsForm::showResetDefaultDialog()
 {
-    if (isGranted(this, paramResetDefault)
+    if (GuiContext::hasAccess(this, paramResetDefault)
         && ask(this, QObject::tr("Сбросить значения всех уставок по умолчанию?")))
         GuiContext::parameters()->set(paramResetDefault, 1);
 }

@@ -30,8 +30,6 @@ public:
     static PairList configurationList();
     // The profiles holding data, bit n - 1 for profile n.
     static int profileMask();
-    // The access check for command id.
-    static bool isGranted(QWidget *form, quint16 id);
     // A question to the operator; true on "Да" while the form still exists.
     static bool ask(QWidget *form, const QString &question);
     // Loading replaces the set-points the motor runs on: while it runs the

@@ -56,7 +56,7 @@ void LoadConfigurationForm::showLoadDialog(int n)
 {
     if (n < 1 || n > ConfigurationsForm::profileCount)
         return;
-    if (ConfigurationsForm::isGranted(this, ConfigurationsForm::paramLoadProfile)
+    if (GuiContext::hasAccess(this, ConfigurationsForm::paramLoadProfile)
         && !ConfigurationsForm::refuseWhileRunning(this,
                                                    QObject::tr("Для загрузки уставок остановите двигатель!"))
         && ConfigurationsForm::ask(this, QObject::tr("Загрузить уставки из профиля %1?").arg(n)))

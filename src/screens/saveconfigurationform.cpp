@@ -1,6 +1,7 @@
 #include "saveconfigurationform.h"
 
 #include "configurationsform.h"
+#include "guicontext.h"
 #include "mainwindow.h"
 #include "optionsmenu.h"
 
@@ -35,7 +36,7 @@ void SaveConfigurationForm::showSaveDialog(int n)
 {
     if (n < 1 || n > ConfigurationsForm::profileCount)
         return;
-    if (ConfigurationsForm::isGranted(this, ConfigurationsForm::paramSaveProfile)
+    if (GuiContext::hasAccess(this, ConfigurationsForm::paramSaveProfile)
         && ConfigurationsForm::ask(this, QObject::tr("Сохранить уставки в профиль %1?").arg(n)))
         ConfigurationsForm::startCommand(this, ConfigurationsForm::paramSaveProfile, n,
                                          QObject::tr("Сохранение уставок в профиль %1...").arg(n));

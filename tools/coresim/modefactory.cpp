@@ -4,12 +4,7 @@
 
 namespace {
 
-// Switches.
-constexpr float no = 0.0f;
-constexpr float yes = 1.0f;
-// Times are kept in seconds.
-constexpr float minutes = 60.0f;
-constexpr float hours = 3600.0f;
+using namespace FactoryUnit;
 
 // Frequencies in Hz, ramps in Hz/s, voltages and torques in percent of the
 // motor's rating, currents in A, resistances in ohm, unless a comment says
@@ -248,9 +243,5 @@ bool ModeFactory::factoryValue(quint16 id, float *value)
         }
         return values;
     }();
-    const auto it = values.constFind(id);
-    if (it == values.constEnd())
-        return false;
-    *value = it.value();
-    return true;
+    return findFactoryValue(values, id, value);
 }

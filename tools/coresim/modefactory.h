@@ -1,5 +1,7 @@
 #pragma once
 
+#include "factorysetting.h"
+
 #include <QtGlobal>
 #include <QVector>
 
@@ -11,11 +13,7 @@
 class ModeFactory
 {
 public:
-    struct Setting
-    {
-        quint16 id;
-        float value;
-    };
+    using Setting = FactorySetting;
 
     struct Mode
     {

@@ -11,12 +11,7 @@ constexpr float off = 0.0f;
 constexpr float block = 1.0f;
 constexpr float restart = 2.0f;
 constexpr float on = 3.0f;
-// Restart permissions and other switches.
-constexpr float no = 0.0f;
-constexpr float yes = 1.0f;
-// Times are kept in seconds.
-constexpr float minutes = 60.0f;
-constexpr float hours = 3600.0f;
+using namespace FactoryUnit;
 
 // Percentages are of the nominal supply voltage, of the motor's rated
 // current or load; pressures in MPa, temperatures in °C, vibration in g,
@@ -373,9 +368,5 @@ bool ProtectionFactory::factoryValue(quint16 id, float *value)
         }
         return values;
     }();
-    const auto it = values.constFind(id);
-    if (it == values.constEnd())
-        return false;
-    *value = it.value();
-    return true;
+    return findFactoryValue(values, id, value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "factorysetting.h"
+
 #include <QtGlobal>
 #include <QVector>
 
@@ -10,11 +12,7 @@
 class ProtectionFactory
 {
 public:
-    struct Setting
-    {
-        quint16 id;
-        float value;
-    };
+    using Setting = FactorySetting;
 
     struct Protection
     {
