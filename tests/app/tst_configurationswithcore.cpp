@@ -5,6 +5,7 @@
 #include "mainapplication.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
+#include "panelkeys.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "progressbardialog.h"
@@ -26,6 +27,8 @@ constexpr int commandMs = 10000;
 
 } // namespace
 
+using namespace PanelKeys;
+
 // The panel in this process against the simulated controller, driven from
 // the keypad: profile 2 saved through the question and the progress
 // dialog, the controller's list of profiles gaining it on both screens, and
@@ -43,14 +46,6 @@ private slots:
     void profileSavedAndLoadedBackFromTheKeys();
 
 private:
-    static MainApplication *app() { return MainApplication::getInstance(); }
-    static MainWindow *window() { return app()->mainWindow(); }
-    static BaseForm *current() { return window()->stackedForm()->currentForm(); }
-    static void press(int key) { app()->getEvent(key, QString()); }
-    static bool focusRow(int row);
-    static int rowWithText(const QString &text);
-    // Opens the button's form, whose title is title (the text by default).
-    static bool openEntry(const QString &text, const QString &title = QString());
     static QList<int> activeConfigurations();
     // Presses Enter on the button, answers "Да" and waits for the progress
     // dialog the command brings up to close when the controller is done.
@@ -70,37 +65,6 @@ void TstConfigurationsWithCore::initTestCase()
     QVERIFY(m_core->ok(QStringLiteral("set 13 0")));
     QVERIFY(m_core->ok(QStringLiteral("set %1 0").arg(paramProfiles)));
     QTRY_COMPARE(app()->parameters()->getInteger(paramProfiles), 0);
-}
-
-bool TstConfigurationsWithCore::focusRow(int row)
-{
-    for (int presses = 0; presses <= current()->rowCount(); ++presses) {
-        if (current()->rowWidget(row)->hasFocus())
-            return true;
-        press(Qt::Key_F8);
-        QCoreApplication::processEvents();
-    }
-    return current()->rowWidget(row)->hasFocus();
-}
-
-int TstConfigurationsWithCore::rowWithText(const QString &text)
-{
-    for (int row = 0; row < current()->rowCount(); ++row) {
-        const auto *button = qobject_cast<PushButton *>(current()->rowWidget(row));
-        if (button && button->text() == text)
-            return row;
-    }
-    return -1;
-}
-
-bool TstConfigurationsWithCore::openEntry(const QString &text, const QString &title)
-{
-    const int row = rowWithText(text);
-    if (row < 0 || !focusRow(row))
-        return false;
-    press(Qt::Key_F4);
-    const QString expected = (title.isEmpty() ? text : title).toUpper();
-    return QTest::qWaitFor([&] { return window()->headerWidget()->title() == expected; }, 5000);
 }
 
 QList<int> TstConfigurationsWithCore::activeConfigurations()

@@ -6,6 +6,7 @@
 #include "mainapplication.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
+#include "panelkeys.h"
 #include "panelwithcore.h"
 #include "parameterdef.h"
 #include "parameters.h"
@@ -30,6 +31,8 @@ QImage iconOf(const PushButton *button)
 
 } // namespace
 
+using namespace PanelKeys;
+
 // The panel in this process against the simulated controller, driven from
 // the keypad: a protection set-point changed through the password dialog
 // and reset to the factory value, and a menu's status icon following the
@@ -48,18 +51,11 @@ private slots:
     void menuIconFollowsTheMode();
 
 private:
-    static MainApplication *app() { return MainApplication::getInstance(); }
-    static MainWindow *window() { return app()->mainWindow(); }
-    static BaseForm *current() { return window()->stackedForm()->currentForm(); }
-    static void press(int key, const QString &text = QString()) { app()->getEvent(key, text); }
     static void type(const QString &digits)
     {
         for (const QChar c : digits)
             press(Qt::Key_0 + c.digitValue(), QString(c));
     }
-    static bool focusRow(int row);
-    static PushButton *buttonWithText(const QString &text, int *row);
-    static bool openEntry(const QString &text);
     // Answers the dialogs the next key brings up: the password of the level
     // asked for, and Yes to a question.
     void answerDialogs();
@@ -79,38 +75,6 @@ void TstProtectionsWithCore::initTestCase()
     QVERIFY(m_core->ok(QStringLiteral("set 571 1")));
     QVERIFY(m_core->ok(QStringLiteral("set 572 0")));
     QTRY_COMPARE(app()->parameters()->get(571), 1.0f);
-}
-
-bool TstProtectionsWithCore::focusRow(int row)
-{
-    for (int presses = 0; presses <= current()->rowCount(); ++presses) {
-        if (current()->rowWidget(row)->hasFocus())
-            return true;
-        press(Qt::Key_F8);
-        QCoreApplication::processEvents();
-    }
-    return current()->rowWidget(row)->hasFocus();
-}
-
-PushButton *TstProtectionsWithCore::buttonWithText(const QString &text, int *row)
-{
-    for (int i = 0; i < current()->rowCount(); ++i) {
-        auto *button = qobject_cast<PushButton *>(current()->rowWidget(i));
-        if (button && button->text() == text) {
-            *row = i;
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-bool TstProtectionsWithCore::openEntry(const QString &text)
-{
-    int row = -1;
-    if (!buttonWithText(text, &row) || !focusRow(row))
-        return false;
-    press(Qt::Key_F4);
-    return QTest::qWaitFor([&] { return window()->headerWidget()->title() == text.toUpper(); }, 5000);
 }
 
 void TstProtectionsWithCore::answerDialogs()
