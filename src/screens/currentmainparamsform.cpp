@@ -29,14 +29,6 @@ constexpr int modeValueWidth = 169;
 // Downhole-sensor makes that report the value of parameter 15092.
 constexpr qint64 dhsTypesWith15092[] = { 9, 13, 18, 19, 21, 22, 23, 25 };
 
-PairList textList(QString (*text)(quint16), quint16 lastCode)
-{
-    PairList list;
-    for (quint16 code = 0; code <= lastCode; ++code)
-        list.append(code, text(code));
-    return list;
-}
-
 // The journal names the modes with the same texts.
 PairList operatingModes()
 {
@@ -107,10 +99,10 @@ void CurrentMainParamsForm::createForm()
 
     addCell(new GeneralConditionWidget, 0, 1, 2, 1);
     addCell(new TimeStateWidget, 2, 1);
-    addStatusText(782, textList(&Common::getTextTypeMtr, 1), 3, 1);
-    addStatusText(10006, textList(&Common::getTextMotorControl, 1), 4, 1);
-    addStatusText(10007, textList(&Common::getTextRotation, 1), 5, 1);
-    addStatusText(14, textList(&Common::getTextRgmRun, 12), 6, 1);
+    addStatusText(782, PairList::ofCodes(&Common::getTextTypeMtr, 2), 3, 1);
+    addStatusText(10006, PairList::ofCodes(&Common::getTextMotorControl, 2), 4, 1);
+    addStatusText(10007, PairList::ofCodes(&Common::getTextRotation, 2), 5, 1);
+    addStatusText(14, PairList::ofCodes(&Common::getTextRgmRun, 13), 6, 1);
     addCell(new RegimesWidget, 7, 1, 2, 1);
 
     slotChangedCondition();

@@ -9,15 +9,7 @@
 namespace {
 // Parameter 685: the drive type, which decides the drive's screens.
 constexpr quint16 paramDriveType = 685;
-constexpr quint16 driveTypeCount = 4;
-
-PairList driveTypes()
-{
-    PairList list;
-    for (quint16 type = 0; type < driveTypeCount; ++type)
-        list.append(type, Common::getTextVsdType(type));
-    return list;
-}
+constexpr int driveTypeCount = 4;
 } // namespace
 
 VsdMenu::VsdMenu(QWidget *parent)
@@ -41,7 +33,7 @@ QList<MenuEntry> VsdMenu::menuEntries()
 void VsdMenu::createForm()
 {
     // The drive type comes first: it decides what the entries below offer.
-    addComboBox(paramDriveType, driveTypes());
+    addComboBox(paramDriveType, PairList::ofCodes(Common::getTextVsdType, driveTypeCount));
     BaseMenu::createForm();
 }
 
