@@ -1,6 +1,7 @@
 #include "messagedialog.h"
 
 #include <QDebug>
+#include <QPointer>
 
 MessageDialog::MessageDialog(const QString &text, MsgType type, QWidget *parent)
     : Dialog(parent)
@@ -30,4 +31,12 @@ MessageDialog::MessageDialog(const QString &text, MsgType type, QWidget *parent)
 MessageDialog::~MessageDialog()
 {
     qDebug() << QStringLiteral("~%1").arg(QLatin1String(staticMetaObject.className()));
+}
+
+bool MessageDialog::ask(QWidget *parent, const QString &question)
+{
+    const QPointer<QWidget> alive(parent);
+    auto *dialog = new MessageDialog(question, Question, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog->showLoop() == QDialog::Accepted && alive;
 }

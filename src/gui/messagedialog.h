@@ -21,6 +21,10 @@ public:
     MessageDialog(const QString &text, MsgType type, QWidget *parent = nullptr);
     ~MessageDialog() override;
 
+    // Asks question and waits for the answer: true on "Да" while parent
+    // still exists (the question may wait minutes, the screen may be gone).
+    static bool ask(QWidget *parent, const QString &question);
+
 signals:
     void signalOkButton();
     void signalCancelButton();

@@ -92,10 +92,7 @@ bool BaseProtectionForm::askResetDefault(QWidget *parent, quint16 resetId)
 {
     if (!GuiContext::hasAccess(parent, resetId))
         return false;
-    auto *question = new MessageDialog(QObject::tr("Сбросить уставки по умолчанию") + QStringLiteral("?"),
-                                       MessageDialog::Question, parent);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    if (question->showLoop() != QDialog::Accepted)
+    if (!MessageDialog::ask(parent, QObject::tr("Сбросить уставки по умолчанию") + QStringLiteral("?")))
         return false;
     GuiContext::parameters()->set(resetId, 1);
     return true;

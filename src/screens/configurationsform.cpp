@@ -13,7 +13,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QPointer>
 
 namespace {
 
@@ -93,14 +92,6 @@ void ConfigurationsForm::followProfiles()
         MainWindow::instance()->rebuildShownForm(this, OptionsMenu::createNextForm);
 }
 
-bool ConfigurationsForm::ask(QWidget *form, const QString &question)
-{
-    // The question waits up to five minutes: the form may be gone by then.
-    const QPointer<QWidget> alive(form);
-    auto *dialog = new MessageDialog(question, MessageDialog::Question, form);
-    return dialog->showLoop() == QDialog::Accepted && alive;
-}
-
 bool ConfigurationsForm::refuseWhileRunning(QWidget *form, const QString &text)
 {
     if (!GuiContext::isMotorRunning())
@@ -129,7 +120,8 @@ void ConfigurationsForm::showProgressBarDialog(quint16 id, QString text)
 
 void ConfigurationsForm::saveConfigUsb()
 {
-    if (GuiContext::hasAccess(this, paramSaveUsb) && ask(this, QObject::tr("Сохранить конфигурацию на USB накопитель?")))
+    if (GuiContext::hasAccess(this, paramSaveUsb)
+        && MessageDialog::ask(this, QObject::tr("Сохранить конфигурацию на USB накопитель?")))
         showProgressBarDialog(paramSaveUsb, QObject::tr("Сохранение конфигурации на USB накопитель..."));
 }
 
@@ -137,13 +129,13 @@ void ConfigurationsForm::loadConfigUsb()
 {
     if (GuiContext::hasAccess(this, paramLoadUsb)
         && !refuseWhileRunning(this, QObject::tr("Для загрузки конфигурации остановите двигатель!"))
-        && ask(this, QObject::tr("Загрузить конфигурацию с USB накопителя?")))
+        && MessageDialog::ask(this, QObject::tr("Загрузить конфигурацию с USB накопителя?")))
         showProgressBarDialog(paramLoadUsb, QObject::tr("Загрузка конфигурации с USB накопителя..."));
 }
 
 void ConfigurationsForm::showResetDefaultDialog()
 {
     if (GuiContext::hasAccess(this, paramResetDefault)
-        && ask(this, QObject::tr("Сбросить значения всех уставок по умолчанию?")))
+        && MessageDialog::ask(this, QObject::tr("Сбросить значения всех уставок по умолчанию?")))
         GuiContext::parameters()->set(paramResetDefault, 1);
 }

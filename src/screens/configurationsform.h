@@ -30,8 +30,6 @@ public:
     static PairList configurationList();
     // The profiles holding data, bit n - 1 for profile n.
     static int profileMask();
-    // A question to the operator; true on "Да" while the form still exists.
-    static bool ask(QWidget *form, const QString &question);
     // Loading replaces the set-points the motor runs on: while it runs the
     // operator is told so and nothing happens.
     static bool refuseWhileRunning(QWidget *form, const QString &text);

@@ -59,7 +59,7 @@ void LoadConfigurationForm::showLoadDialog(int n)
     if (GuiContext::hasAccess(this, ConfigurationsForm::paramLoadProfile)
         && !ConfigurationsForm::refuseWhileRunning(this,
                                                    QObject::tr("Для загрузки уставок остановите двигатель!"))
-        && ConfigurationsForm::ask(this, QObject::tr("Загрузить уставки из профиля %1?").arg(n)))
+        && MessageDialog::ask(this, QObject::tr("Загрузить уставки из профиля %1?").arg(n)))
         ConfigurationsForm::startCommand(this, ConfigurationsForm::paramLoadProfile, n,
                                          QObject::tr("Загрузка уставок из профиля %1...").arg(n));
 }

@@ -3,6 +3,7 @@
 #include "configurationsform.h"
 #include "guicontext.h"
 #include "mainwindow.h"
+#include "messagedialog.h"
 #include "optionsmenu.h"
 
 namespace {
@@ -37,7 +38,7 @@ void SaveConfigurationForm::showSaveDialog(int n)
     if (n < 1 || n > ConfigurationsForm::profileCount)
         return;
     if (GuiContext::hasAccess(this, ConfigurationsForm::paramSaveProfile)
-        && ConfigurationsForm::ask(this, QObject::tr("Сохранить уставки в профиль %1?").arg(n)))
+        && MessageDialog::ask(this, QObject::tr("Сохранить уставки в профиль %1?").arg(n)))
         ConfigurationsForm::startCommand(this, ConfigurationsForm::paramSaveProfile, n,
                                          QObject::tr("Сохранение уставок в профиль %1...").arg(n));
 }
