@@ -114,6 +114,8 @@ void TstLinkIntegration::fullSynchronisationMatchesTheController()
     QTest::qWait(500);
     const auto table = controllerTable();
     QCOMPARE(table.size(), 2927);
+    // The clock and the run / stop time count on between the panel's read and the dump.
+    const QSet<quint16> tickingOnTheirOwn { 528, 529, 562 };
     int compared = 0;
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         const ParameterDef *def = m_params->getParameter(it.key());
@@ -121,12 +123,12 @@ void TstLinkIntegration::fullSynchronisationMatchesTheController()
         QCOMPARE(float(def->min), unTypeData::fromWord(it->min).toFloat());
         QCOMPARE(float(def->max), unTypeData::fromWord(it->max).toFloat());
         QCOMPARE(int(def->physic), it->physic);
-        if (it.key() == 562)
-            continue; // the controller clock ticks on
+        if (tickingOnTheirOwn.contains(it.key()))
+            continue;
         QVERIFY2(quint32(def->data) == it->word, qPrintable(QStringLiteral("parameter %1").arg(it.key())));
         ++compared;
     }
-    QCOMPARE(compared, 2926);
+    QCOMPARE(compared, 2927 - tickingOnTheirOwn.size());
 }
 
 void TstLinkIntegration::writeComesBackThroughTheController()
