@@ -31,7 +31,7 @@ FormRow tableRow(const ProtectionRow &row)
         break;
     case ProtectionRow::Restart:
         table = FormRow::combo(row.id, Common::listTextOnOff, row.name)
-                    .when(BaseProtectionForm::paramShowRestart, BaseProtectionForm::nonZero);
+                    .when(BaseProtectionForm::paramShowRestart, RowValue::nonZero);
         break;
     case ProtectionRow::Combo:
         table = FormRow::combo(row.id, row.values ? row.values : Common::listTextOnOff, row.name);

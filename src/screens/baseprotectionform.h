@@ -46,7 +46,6 @@ public:
 
     // Parameter 1483: the restart-permission rows are shown.
     static constexpr quint16 paramShowRestart = 1483;
-    static bool nonZero(qint64 value) { return value != 0; }
 
 public slots:
     void createForm() override;

@@ -47,6 +47,11 @@ int ConfigurationsForm::profileMask()
     return int(GuiContext::integerValue(paramProfiles)) & ((1 << profileCount) - 1);
 }
 
+bool ConfigurationsForm::holdsProfile(int mask, int profile)
+{
+    return mask & (1 << (profile - 1));
+}
+
 PairList ConfigurationsForm::configurationList()
 {
     PairList list;
@@ -58,7 +63,7 @@ PairList ConfigurationsForm::configurationList()
     list.append(factoryConfiguration, Common::getTextConfiguration(factoryConfiguration));
     const int mask = profileMask();
     for (int profile = 1; profile <= profileCount; ++profile)
-        if (mask & (1 << (profile - 1)))
+        if (holdsProfile(mask, profile))
             list.append(profile, Common::getTextConfiguration(quint16(profile)));
     return list;
 }

@@ -30,6 +30,8 @@ public:
     static PairList configurationList();
     // The profiles holding data, bit n - 1 for profile n.
     static int profileMask();
+    // Whether profile (1..profileCount) holds data in a mask of profileMask().
+    static bool holdsProfile(int mask, int profile);
     // Loading replaces the set-points the motor runs on: while it runs the
     // operator is told so and nothing happens.
     static bool refuseWhileRunning(QWidget *form, const QString &text);

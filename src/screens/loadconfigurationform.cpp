@@ -1,5 +1,6 @@
 #include "loadconfigurationform.h"
 
+#include "common.h"
 #include "configurationsform.h"
 #include "guicontext.h"
 #include "mainwindow.h"
@@ -32,8 +33,8 @@ void LoadConfigurationForm::createForm()
 {
     m_profiles = ConfigurationsForm::profileMask();
     for (int profile = 1; profile <= ConfigurationsForm::profileCount; ++profile)
-        if (m_profiles & (1 << (profile - 1)))
-            addButton(QObject::tr("Профиль") + QStringLiteral(" %1").arg(profile), loadSlots[profile - 1]);
+        if (ConfigurationsForm::holdsProfile(m_profiles, profile))
+            addButton(Common::getTextConfiguration(quint16(profile)), loadSlots[profile - 1]);
 }
 
 void LoadConfigurationForm::returnBackForm()

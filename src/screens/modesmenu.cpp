@@ -17,10 +17,7 @@
 namespace {
 template<class Form> MenuEntry modeEntry(const QString &text, quint16 modeId)
 {
-    MenuEntry entry = menuEntry<Form>(text);
-    entry.statusId = modeId;
-    entry.statusIcons = BaseMenu::onOffIcons();
-    return entry;
+    return statusEntry<Form>(text, modeId, BaseMenu::onOffIcons());
 }
 } // namespace
 

@@ -23,8 +23,8 @@ QList<ProtectionRow> ProtectionConnectDhsForm::rows() const
     return {
         { ProtectionRow::Mode, 2088 },
         { ProtectionRow::Restart, 2107 },
-        { ProtectionRow::Edit, 2090, nullptr, nullptr, 2088, BaseProtectionForm::nonZero },
-        { ProtectionRow::Edit, 2091, nullptr, nullptr, 2088, BaseProtectionForm::nonZero },
+        { ProtectionRow::Edit, 2090, nullptr, nullptr, 2088, RowValue::nonZero },
+        { ProtectionRow::Edit, 2091, nullptr, nullptr, 2088, RowValue::nonZero },
         { ProtectionRow::Edit, 2092, nullptr, nullptr, 2088, isRestartMode },
         { ProtectionRow::Edit, 2093, nullptr, nullptr, 2088, isRestartMode },
         { ProtectionRow::Edit, 2094, nullptr, nullptr, 2088, isRestartMode },

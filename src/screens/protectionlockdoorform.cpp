@@ -26,7 +26,7 @@ QList<ProtectionRow> ProtectionLockDoorForm::rows() const
 {
     return {
         { ProtectionRow::ModeNoRestart, 402 },
-        { ProtectionRow::Combo, 10540, nullptr, doorActions, 402, BaseProtectionForm::nonZero },
+        { ProtectionRow::Combo, 10540, nullptr, doorActions, 402, RowValue::nonZero },
     };
 }
 

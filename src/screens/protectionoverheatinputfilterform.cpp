@@ -16,9 +16,9 @@ QList<ProtectionRow> ProtectionOverheatInputFilterForm::rows() const
     return {
         { ProtectionRow::Mode, 967 },
         { ProtectionRow::Restart, 1512, QT_TRANSLATE_NOOP("QObject", "Перегр. фильтра: разреш. АПВ") },
-        { ProtectionRow::Edit, 971, nullptr, nullptr, 967, BaseProtectionForm::nonZero },
-        { ProtectionRow::Edit, 972, nullptr, nullptr, 967, BaseProtectionForm::nonZero },
-        { ProtectionRow::Edit, 973, nullptr, nullptr, 967, BaseProtectionForm::nonZero },
+        { ProtectionRow::Edit, 971, nullptr, nullptr, 967, RowValue::nonZero },
+        { ProtectionRow::Edit, 972, nullptr, nullptr, 967, RowValue::nonZero },
+        { ProtectionRow::Edit, 973, nullptr, nullptr, 967, RowValue::nonZero },
     };
 }
 

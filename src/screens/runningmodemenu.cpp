@@ -37,10 +37,7 @@ qint64 lowWord(quint16 id)
 
 template<class Form> MenuEntry modeEntry(const QString &text, quint16 modeId)
 {
-    MenuEntry entry = menuEntry<Form>(text);
-    entry.statusId = modeId;
-    entry.statusIcons = RunningModeMenu::modeIcons();
-    return entry;
+    return statusEntry<Form>(text, modeId, RunningModeMenu::modeIcons());
 }
 
 // The company group's special algorithms (company 2 or 4).

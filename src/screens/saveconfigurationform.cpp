@@ -1,5 +1,6 @@
 #include "saveconfigurationform.h"
 
+#include "common.h"
 #include "configurationsform.h"
 #include "guicontext.h"
 #include "mainwindow.h"
@@ -24,7 +25,7 @@ SaveConfigurationForm::SaveConfigurationForm(QWidget *parent)
 void SaveConfigurationForm::createForm()
 {
     for (int profile = 1; profile <= ConfigurationsForm::profileCount; ++profile)
-        addButton(QObject::tr("Профиль") + QStringLiteral(" %1").arg(profile), saveSlots[profile - 1]);
+        addButton(Common::getTextConfiguration(quint16(profile)), saveSlots[profile - 1]);
 }
 
 void SaveConfigurationForm::returnBackForm()

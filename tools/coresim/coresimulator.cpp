@@ -430,14 +430,8 @@ QString CoreSimulator::refusal(quint16 id, quint32 word) const
 {
     const qint64 value = commandValue(word);
     const bool profile = value >= 1 && value <= ConfigurationStore::profileCount;
-    switch (id) {
-    case ProfileSave:
-        return profile ? QString() : QStringLiteral("no profile %1").arg(value);
-    case ProfileLoad:
-        return profile ? QString() : QStringLiteral("no profile %1").arg(value);
-    default:
-        return QString();
-    }
+    const bool profileCommand = id == ProfileSave || id == ProfileLoad;
+    return profileCommand && !profile ? QStringLiteral("no profile %1").arg(value) : QString();
 }
 
 void CoreSimulator::applyWrite(quint16 id, quint32 word, quint8 eventType)

@@ -27,7 +27,6 @@ QVector<ModeFactory::Mode> buildModes()
             { 679, 20.0f }, // jogging voltage boost
             { 678, 5.0f }, // jogging pulse count
             { 1370, 150.0f }, // jogging torque
-                              // The same on the station's own drive.
             { 787, 25.0f }, // jogging frequency (own drive)
             { 788, 2.0f }, // jogging pulse time (own drive)
             { 789, 3.0f }, // jogging pause time (own drive)
