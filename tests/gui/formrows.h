@@ -2,9 +2,11 @@
 
 #include "baseform.h"
 #include "baseparamwidget.h"
+#include "pushbutton.h"
 
 #include <QLabel>
 #include <QList>
+#include <QStringList>
 
 // What a form's rows show and bind, for checks over whole screens.
 namespace FormRows {
@@ -38,6 +40,39 @@ inline bool isReadableName(const QString &name)
     bool number = false;
     name.trimmed().toInt(&number);
     return !name.trimmed().isEmpty() && !number;
+}
+
+inline QString className(const QObject *object)
+{
+    return object ? QLatin1String(object->metaObject()->className()) : QString();
+}
+
+inline QStringList classNames(const QList<BaseForm *> &forms)
+{
+    QStringList names;
+    for (const BaseForm *form : forms)
+        names.append(className(form));
+    return names;
+}
+
+inline QStringList buttonTexts(const BaseForm *form)
+{
+    QStringList texts;
+    for (int row = 0; row < form->rowCount(); ++row)
+        if (const auto *button = qobject_cast<const PushButton *>(form->rowWidget(row)))
+            texts.append(button->text());
+    return texts;
+}
+
+// The form's button that reads text; null when there is none.
+inline PushButton *buttonWithText(const BaseForm *form, const QString &text)
+{
+    for (int row = 0; row < form->rowCount(); ++row) {
+        auto *button = qobject_cast<PushButton *>(form->rowWidget(row));
+        if (button && button->text() == text)
+            return button;
+    }
+    return nullptr;
 }
 
 } // namespace FormRows

@@ -16,16 +16,20 @@
 #include "pushbutton.h"
 #include "saveconfigurationform.h"
 #include "screenshot.h"
+#include "screentest.h"
 #include "settingswizardform.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QtTest>
 
 namespace {
+
+using FormRows::buttonTexts;
+using FormRows::buttonWithText;
+using FormRows::className;
 
 constexpr quint16 paramState = 13;
 constexpr quint16 paramAccessLevel = 572;
@@ -34,30 +38,6 @@ constexpr quint16 paramConfirmRequired = 782;
 constexpr quint16 paramMotorCurrent = 10017;
 constexpr quint16 paramCableLength = 35;
 constexpr int settleMs = 50;
-
-QString className(const QObject *object)
-{
-    return object ? QLatin1String(object->metaObject()->className()) : QString();
-}
-
-QStringList buttonTexts(const BaseForm *form)
-{
-    QStringList texts;
-    for (int row = 0; row < form->rowCount(); ++row)
-        if (const auto *button = qobject_cast<const PushButton *>(form->rowWidget(row)))
-            texts.append(button->text());
-    return texts;
-}
-
-PushButton *buttonWithText(const BaseForm *form, const QString &text)
-{
-    for (int row = 0; row < form->rowCount(); ++row) {
-        auto *button = qobject_cast<PushButton *>(form->rowWidget(row));
-        if (button && button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 QList<int> comboKeys(const BaseComboBox *combo)
 {
@@ -195,17 +175,13 @@ private:
 void TstConfigurations::initTestCase()
 {
     qRegisterMetaType<Answer>();
-    QFontDatabase::addApplicationFont(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf"));
-    QFile sheet(QStringLiteral(":/styles/main"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()).arg(20).arg(16).arg(24));
+    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
 }
 
 void TstConfigurations::init()
 {
     m_store = std::make_unique<StoreFixture>();
-    GuiContext::setParameters(m_store->params.get());
-    GuiContext::mainMenu = [] { return new MainMenu; };
+    ScreenTest::useStore(*m_store);
     m_asked.clear();
     m_granted = true;
     GuiContext::isAccess = [this](QWidget *, quint16 id, int, const QString &) {
@@ -214,22 +190,14 @@ void TstConfigurations::init()
     };
     m_store->report(paramAccessLevel, 3);
     m_store->report(paramState, 0);
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = ScreenTest::showWindow();
+    QVERIFY(m_window);
 }
 
 void TstConfigurations::cleanup()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GuiContext::isAccess = nullptr;
-    GuiContext::isConfirmed = nullptr;
-    GuiContext::parametersCheck = nullptr;
-    GuiContext::settingsWizard = nullptr;
-    GuiContext::mainMenu = nullptr;
+    ScreenTest::tearDown(m_window);
     m_check.reset();
-    GuiContext::setParameters(nullptr);
     m_store.reset();
 }
 

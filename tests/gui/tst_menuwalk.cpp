@@ -4,12 +4,15 @@
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "pushbutton.h"
+#include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
 #include <QtTest>
 
 namespace {
+
+using FormRows::className;
 
 constexpr int settleMs = 20;
 
@@ -27,11 +30,6 @@ const QStringList notBuiltYet {
     "NotebookMenu",
     // clang-format on
 };
-
-QString className(const QObject *object)
-{
-    return object ? QLatin1String(object->metaObject()->className()) : QString();
-}
 
 bool isEntry(const BaseForm *menu, int row)
 {
@@ -85,8 +83,7 @@ private:
 void TstMenuWalk::init()
 {
     m_store = std::make_unique<StoreFixture>();
-    GuiContext::setParameters(m_store->params.get());
-    GuiContext::mainMenu = [] { return new MainMenu; };
+    ScreenTest::useStore(*m_store);
     // Service access, a permanent-magnet motor, the extension board and
     // the restart permissions: every conditional entry and row is there.
     for (const auto &value : { qMakePair(572, 3.0f), qMakePair(782, 1.0f), qMakePair(1644, 1.0f),
@@ -101,10 +98,7 @@ void TstMenuWalk::init()
 
 void TstMenuWalk::cleanup()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GuiContext::mainMenu = nullptr;
-    GuiContext::setParameters(nullptr);
+    ScreenTest::tearDown(m_window);
     m_store.reset();
 }
 

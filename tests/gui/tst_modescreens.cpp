@@ -13,17 +13,18 @@
 #include "pushbutton.h"
 #include "runningmodemenu.h"
 #include "screenshot.h"
+#include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
 #include "technologparamsmenu.h"
 #include "vsdmenu.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QtTest>
 
 namespace {
+
+using FormRows::classNames;
 
 constexpr quint16 paramState = 13;
 constexpr quint16 paramAccessLevel = 572;
@@ -94,14 +95,6 @@ Setup setupOf(const QString &className)
     return {};
 }
 
-QStringList classNames(const QList<BaseForm *> &forms)
-{
-    QStringList names;
-    for (const BaseForm *form : forms)
-        names.append(QLatin1String(form->metaObject()->className()));
-    return names;
-}
-
 QLabel *messageLabel(QWidget *window)
 {
     for (MessageDialog *dialog : window->findChildren<MessageDialog *>())
@@ -160,28 +153,20 @@ private:
 
 void TstModeScreens::initTestCase()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf"));
-    QFile sheet(QStringLiteral(":/styles/main"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()).arg(20).arg(16).arg(24));
+    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
 }
 
 void TstModeScreens::init()
 {
     m_store = std::make_unique<StoreFixture>();
-    GuiContext::setParameters(m_store->params.get());
-    GuiContext::mainMenu = [] { return new MainMenu; };
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    ScreenTest::useStore(*m_store);
+    m_window = ScreenTest::showWindow();
+    QVERIFY(m_window);
 }
 
 void TstModeScreens::cleanup()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GuiContext::mainMenu = nullptr;
-    GuiContext::setParameters(nullptr);
+    ScreenTest::tearDown(m_window);
     m_store.reset();
 }
 

@@ -17,15 +17,16 @@
 #include "protectionssupplymenu.h"
 #include "pushbutton.h"
 #include "screenshot.h"
+#include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QtTest>
 
 namespace {
+
+using FormRows::classNames;
 
 constexpr quint16 paramShowRestart = 1483;
 constexpr quint16 paramAccessLevel = 572;
@@ -93,14 +94,6 @@ const Screen *findScreen(const QString &className)
     return nullptr;
 }
 
-int indexOfClass(const QList<BaseForm *> &forms, const QString &className)
-{
-    for (int i = 0; i < forms.size(); ++i)
-        if (QLatin1String(forms.at(i)->metaObject()->className()) == className)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 // The protection settings screens on the shipped store, offscreen in a real
@@ -137,33 +130,24 @@ private:
 
 void TstProtectionScreens::initTestCase()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf"));
-    QFile sheet(QStringLiteral(":/styles/main"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()).arg(20).arg(16).arg(24));
+    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
 }
 
 void TstProtectionScreens::init()
 {
     m_store = std::make_unique<StoreFixture>();
-    GuiContext::setParameters(m_store->params.get());
-    GuiContext::mainMenu = [] { return new MainMenu; };
+    ScreenTest::useStore(*m_store);
     // Every entry of the protection menus present.
     m_store->report(paramAccessLevel, 3);
     m_store->report(paramMotorType, 1);
     m_store->report(paramExtensionBoard, 1);
-    m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = ScreenTest::showWindow();
+    QVERIFY(m_window);
 }
 
 void TstProtectionScreens::cleanup()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GuiContext::isAccess = nullptr;
-    GuiContext::mainMenu = nullptr;
-    GuiContext::setParameters(nullptr);
+    ScreenTest::tearDown(m_window);
     m_store.reset();
 }
 
@@ -173,7 +157,7 @@ BaseForm *TstProtectionScreens::showScreen(const QString &className)
     if (!screen)
         return nullptr;
     const QList<BaseForm *> forms = screen->forms();
-    const int index = indexOfClass(forms, className);
+    const int index = classNames(forms).indexOf(className);
     m_window->addForm(forms, index, -1);
     QTest::qWait(settleMs);
     return current();

@@ -9,11 +9,10 @@
 #include "mainwindow.h"
 #include "messagedialog.h"
 #include "screenshot.h"
+#include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QtTest>
@@ -88,10 +87,7 @@ private:
 
 void TstScreenshots::initTestCase()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf"));
-    QFile sheet(QStringLiteral(":/styles/main"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()).arg(20).arg(16).arg(24));
+    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
 
     GuiContext::setParameters(m_store.params.get());
     GuiContext::mainMenu = [] { return new MainMenu; };
