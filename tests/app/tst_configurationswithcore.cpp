@@ -57,9 +57,7 @@ private:
 void TstConfigurationsWithCore::initTestCase()
 {
     QVERIFY(m_core->start());
-    app()->init();
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 60000);
-    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
+    QVERIFY(startAtMainMenu());
     // No password protection, the motor stopped, no profile saved.
     QVERIFY(m_core->ok(QStringLiteral("set 571 0")));
     QVERIFY(m_core->ok(QStringLiteral("set 13 0")));

@@ -2,12 +2,15 @@
 #include "headerwidget.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
+#include "panelkeys.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "stackedform.h"
 
 #include <QLabel>
 #include <QtTest>
+
+using namespace PanelKeys;
 
 // The panel's application and GUI in this process against the simulated
 // controller: keys come in as the keypad delivers them (getEvent) and go
@@ -27,10 +30,6 @@ private slots:
     void lostLinkRefusesStartAndSendsStopOnReturn();
 
 private:
-    static MainApplication *app() { return MainApplication::getInstance(); }
-    static MainWindow *window() { return app()->mainWindow(); }
-    static BaseForm *currentForm() { return window()->stackedForm()->currentForm(); }
-    static void press(int key) { app()->getEvent(key, QString()); }
     float simulatorValue(quint16 id)
     {
         const QString word = m_core->command(QStringLiteral("get %1").arg(id)).last().split(' ').value(2);
@@ -43,14 +42,12 @@ private:
 void TstGuiWithCore::initTestCase()
 {
     QVERIFY(m_core->start());
-    app()->init();
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 60000);
-    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
+    QVERIFY(startAtMainMenu());
 }
 
 void TstGuiWithCore::menuAndBackKeepTheFocus()
 {
-    BaseForm *menu = currentForm();
+    BaseForm *menu = current();
     QTRY_VERIFY(menu->rowWidget(0)->hasFocus());
     // The protections are the fourth entry, after the archives.
     press(Qt::Key_F8);
@@ -59,13 +56,13 @@ void TstGuiWithCore::menuAndBackKeepTheFocus()
     QTRY_VERIFY(menu->rowWidget(3)->hasFocus());
     press(Qt::Key_F4);
     QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("ЗАЩИТЫ"));
-    QCOMPARE(QLatin1String(currentForm()->metaObject()->className()), QLatin1String("ProtectionsMenu"));
-    QTRY_VERIFY(currentForm()->rowWidget(0)->hasFocus());
+    QCOMPARE(QLatin1String(current()->metaObject()->className()), QLatin1String("ProtectionsMenu"));
+    QTRY_VERIFY(current()->rowWidget(0)->hasFocus());
 
     // Back: a new main menu with the button of the protections focused.
     press(Qt::Key_F3);
     QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
-    QTRY_VERIFY(currentForm()->rowWidget(3)->hasFocus());
+    QTRY_VERIFY(current()->rowWidget(3)->hasFocus());
 }
 
 void TstGuiWithCore::startAndStopKeysDriveTheStation()

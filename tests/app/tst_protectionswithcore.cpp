@@ -68,9 +68,7 @@ private:
 void TstProtectionsWithCore::initTestCase()
 {
     QVERIFY(m_core->start());
-    app()->init();
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 60000);
-    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("МЕНЮ"));
+    QVERIFY(startAtMainMenu());
     // Password protection on, no access level.
     QVERIFY(m_core->ok(QStringLiteral("set 571 1")));
     QVERIFY(m_core->ok(QStringLiteral("set 572 0")));

@@ -28,6 +28,14 @@ inline BaseForm *current()
     return window()->stackedForm()->currentForm();
 }
 
+// Starts the panel and waits until its window shows the main menu.
+inline bool startAtMainMenu()
+{
+    app()->init();
+    return QTest::qWaitFor([] { return window() && window()->isVisible(); }, 60000)
+        && QTest::qWaitFor([] { return window()->headerWidget()->title() == QStringLiteral("МЕНЮ"); }, 5000);
+}
+
 inline void press(int key, const QString &text = QString())
 {
     app()->getEvent(key, text);
