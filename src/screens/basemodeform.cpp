@@ -28,6 +28,11 @@ bool BaseModeForm::isModeOn(quint16 modeId)
     return mode == 1 || mode == 2;
 }
 
+bool BaseModeForm::isRevozarGroupCompany(qint64 company)
+{
+    return company == 2 || company == 4;
+}
+
 QList<FormRow> BaseModeForm::formRows() const
 {
     return QList<FormRow> { FormRow::combo(m_modeId, m_modes, m_modeName) } + settingRows();

@@ -27,6 +27,9 @@ public:
     quint16 modeId() const { return m_modeId; }
     // Switched on once or permanently.
     static bool isModeOn(quint16 modeId);
+    // Companies 2 and 4 (paramOilCompany), the company group with special
+    // algorithms of its own.
+    static bool isRevozarGroupCompany(qint64 company);
 
 public slots:
     void returnBackForm() override;

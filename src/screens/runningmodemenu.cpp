@@ -40,13 +40,6 @@ template<class Form> MenuEntry modeEntry(const QString &text, quint16 modeId)
     return statusEntry<Form>(text, modeId, RunningModeMenu::modeIcons());
 }
 
-// The company group's special algorithms (company 2 or 4).
-bool isRevozarGroupCompany()
-{
-    const qint64 company = GuiContext::integerValue(BaseModeForm::paramOilCompany);
-    return company == 2 || company == 4;
-}
-
 MenuEntry pushEntry()
 {
     return modeEntry<RunPushModeForm>(QObject::tr("Толчковый"), 673);
@@ -95,7 +88,9 @@ QList<MenuEntry> RunningModeMenu::menuEntries()
     const bool scalarStart = motor == 0 || (motor == 1 && control == 0);
 
     QList<MenuEntry> entries;
-    if (motor == 0 && isRevozarGroupCompany())
+    // The company group's special algorithms.
+    if (motor == 0
+        && BaseModeForm::isRevozarGroupCompany(GuiContext::integerValue(BaseModeForm::paramOilCompany)))
         entries.append(modeEntry<RunRevozarModeForm>(QObject::tr("Спецалгоритмы Zazuvivi"), 1000));
     entries.append(modeEntry<RunPickupModeForm>(QObject::tr("Подхват"), 691));
     entries.append(modeEntry<RunSynchronFreqForm>(QObject::tr("Пуск с синхронизацией"), 1020));

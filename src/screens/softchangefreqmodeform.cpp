@@ -4,15 +4,10 @@
 
 namespace {
 
-// Companies 2 and 4 (the company group) run the stepped program.
-bool isRevozarGroupCompany(qint64 company)
-{
-    return company == 2 || company == 4;
-}
-
+// The company group runs the stepped program.
 FormRow stepped(const FormRow &row)
 {
-    return row.when(BaseModeForm::paramOilCompany, isRevozarGroupCompany);
+    return row.when(BaseModeForm::paramOilCompany, BaseModeForm::isRevozarGroupCompany);
 }
 
 } // namespace
