@@ -234,7 +234,8 @@ void MainApplication::initSpi()
     m_spiDriver = new SpiDriver(m_spiThread, isSpiDebug(arguments()));
     m_spiDriver->moveToThread(m_spiThread);
     m_spiDriver->connectParameters(m_parameters);
-    connect(m_spiDriver, &SpiDriver::signalConnectCore, this, &MainApplication::slotConnectCore);
+    // The store says when the image is current again after a loss.
+    connect(m_parameters, &Parameters::signalCoreConnected, this, &MainApplication::slotConnectCore);
     connect(m_spiDriver, &SpiDriver::signalStart, m_logEvent, &LogEvent::syncAllEvent);
     connect(m_spiDriver, &SpiDriver::signalNewEvent, m_logEvent, &LogEvent::slotNewEvent);
     connect(m_logEvent, &LogEvent::signalEventRead, m_spiDriver, &SpiDriver::slotEventRead);

@@ -56,6 +56,7 @@ SpiDriver::SpiDriver(SpiThread *thread, bool debug, std::unique_ptr<SpiPort> por
     , m_logDescriptor(logDescriptorSize, '\0')
 {
     qRegisterMetaType<quint8 *>("quint8*");
+    qRegisterMetaType<QVector<quint16>>();
     if (m_thread) {
         connect(m_thread, &QThread::started, this, &SpiDriver::process);
         connect(m_thread, &QThread::finished, this, &QObject::deleteLater);
@@ -77,6 +78,8 @@ void SpiDriver::connectParameters(Parameters *parameters)
     connect(this, &SpiDriver::signalParamsUpdated, parameters, &Parameters::slotParamsUpdated,
             Qt::BlockingQueuedConnection);
     connect(this, &SpiDriver::signalStart, parameters, &Parameters::syncAllParams);
+    connect(this, &SpiDriver::signalParamsRefused, parameters, &Parameters::slotParamsRefused);
+    connect(this, &SpiDriver::signalConnectCore, parameters, &Parameters::slotConnectCore);
 }
 
 void SpiDriver::spiDebug(const QString &text, QtMsgType type) const
@@ -136,7 +139,7 @@ void SpiDriver::slotConnectQuality()
     if (!m_debug)
         return;
     spiDebug(QStringLiteral("[I] SPIDrive: Quality %1%, Task %2, Total %3, Success %4, Lost %5, ErrCrc %6, "
-                            "ErrCrcSlave %7, ErrSlave %8")
+                            "ErrCrcSlave %7, ErrSlave %8, Dropped %9")
                  .arg(double(m_stats.quality), 0, 'g', 6)
                  .arg(m_currentTask)
                  .arg(m_stats.total)
@@ -144,7 +147,8 @@ void SpiDriver::slotConnectQuality()
                  .arg(m_stats.lost)
                  .arg(m_stats.errCrc)
                  .arg(m_stats.errCrcSlave)
-                 .arg(m_stats.errSlave),
+                 .arg(m_stats.errSlave)
+                 .arg(m_stats.droppedWrites),
              QtDebugMsg);
 }
 
@@ -223,16 +227,20 @@ bool SpiDriver::receivePackage()
         ++m_stats.errCrc;
         return false;
     }
-    if (m_reply[2] == 1) {
-        spiDebug(QStringLiteral("[E] SPIDrive: receivePackage - Error on Slave side"), QtDebugMsg);
-        ++m_stats.errCrcSlave;
-        return false;
-    }
     if (m_reply[0] != m_command) {
         spiDebug(
             QStringLiteral("[E] SPIDrive: receivePackage - Error Master and Slave CMD are not identical"),
             QtWarningMsg);
         ++m_stats.errCrc;
+        return false;
+    }
+    // A refusal is the controller's answer to this request, not a fault of
+    // the link: the caller retries or gives up the request, and the link
+    // stays connected.
+    if (m_reply[2] == 1) {
+        spiDebug(QStringLiteral("[E] SPIDrive: receivePackage - Error on Slave side"), QtDebugMsg);
+        ++m_stats.errCrcSlave;
+        m_replyRefused = true;
         return false;
     }
     if (!isWellFormed(m_reply + SpiFrame::replyHeaderSize, m_replyLength - SpiFrame::replyMin)) {
@@ -283,10 +291,13 @@ void SpiDriver::setTask(unsigned char task, bool on)
 
 bool SpiDriver::isTaskPending(quint8 task) const
 {
-    // Writes are not counted per request: a counter would cap and run down
-    // while writes still wait, stranding them until the next write.
+    // Writes and event reads are not counted per request: a counter would
+    // cap and run down while requests still wait, stranding them until the
+    // next request. The queues are filled from other threads too.
     if (task == TaskWriteParams)
         return m_writes && !m_writes->isEmpty();
+    if (task == TaskReadEvents)
+        return m_tasks[task] != 0 || !m_eventReads.isEmpty();
     return task < TaskCount && m_tasks[task] != 0;
 }
 
@@ -305,22 +316,175 @@ quint8 SpiDriver::chooseTask() const
 
 void SpiDriver::loop()
 {
-    if (m_failureCount == 0) {
+    // After a failed exchange the same frame goes again unchanged.
+    if (m_failureCount == 0)
+        buildNextFrame();
+    preparePackage(m_request, m_frameLength);
+    const bool sent = sendPackage(replyTimeoutMs);
+    m_exchangeEnd.start();
+    m_replyRefused = false;
+    const bool accepted = sent && receivePackage();
+    if (accepted)
+        frameAccepted();
+    else if (m_replyRefused)
+        frameRefused();
+    finishExchange(accepted || m_replyRefused);
+}
+
+// Stops go ahead of every other request, a refused stop ahead of new ones;
+// a refused request is sent again before the rotation goes on, so writes
+// keep their order.
+void SpiDriver::buildNextFrame()
+{
+    if (m_heldStops.active)
+        restoreHeld(m_heldStops);
+    else if (m_writes && m_writes->hasStops())
+        runStopsTask();
+    else if (m_heldFrame.active)
+        restoreHeld(m_heldFrame);
+    else {
+        m_origin = FrameOrigin::Rotation;
         m_currentTask = chooseTask();
         runTask(m_currentTask);
     }
-    preparePackage(m_request, m_frameLength);
-    const bool answered = sendPackage(replyTimeoutMs);
-    m_exchangeEnd.start();
-    const bool success = answered && receivePackage();
-    if (success)
-        setTask(m_currentTask, false);
-    finishExchange(success);
 }
 
-void SpiDriver::finishExchange(bool success)
+void SpiDriver::frameAccepted()
 {
-    if (success) {
+    switch (m_origin) {
+    case FrameOrigin::Rotation:
+        setTask(m_currentTask, false);
+        break;
+    case FrameOrigin::Stops:
+        break;
+    case FrameOrigin::Held:
+        advanceHeld(*m_originHeld);
+        break;
+    }
+}
+
+void SpiDriver::frameRefused()
+{
+    HeldFrame *held = m_originHeld;
+    if (m_origin == FrameOrigin::Rotation) {
+        setTask(m_currentTask, false);
+        held = &holdFrame(m_heldFrame);
+    } else if (m_origin == FrameOrigin::Stops) {
+        held = &holdFrame(m_heldStops);
+    }
+    m_backOff = ++held->refusals < refusalAttempts;
+    if (!m_backOff)
+        giveUp(*held);
+}
+
+SpiDriver::HeldFrame &SpiDriver::holdFrame(HeldFrame &held)
+{
+    held.active = true;
+    held.split = false;
+    held.refusals = 0;
+    held.next = 0;
+    held.command = m_command;
+    held.length = m_frameLength;
+    std::memcpy(held.request, m_request, m_frameLength);
+    held.writeCount = m_frameWriteCount;
+    std::copy(m_frameWrites, m_frameWrites + m_frameWriteCount, held.writes);
+    return held;
+}
+
+void SpiDriver::restoreHeld(HeldFrame &held)
+{
+    m_origin = FrameOrigin::Held;
+    m_originHeld = &held;
+    if (held.split) {
+        buildWriteFrame(&held.writes[held.next], 1);
+        return;
+    }
+    m_command = held.command;
+    m_frameLength = held.length;
+    std::memcpy(m_request, held.request, held.length);
+    m_frameWriteCount = held.writeCount;
+    std::copy(held.writes, held.writes + held.writeCount, m_frameWrites);
+}
+
+// A whole frame is done when accepted; a split one when its last write is.
+void SpiDriver::advanceHeld(HeldFrame &held)
+{
+    held.refusals = 0;
+    if (!held.split || ++held.next >= held.writeCount)
+        held.active = false;
+}
+
+// A frame of several writes still refused is sent a write at a time, so the
+// controller takes every write it accepts; a write refused on its own is
+// dropped. Any other request is given up and the rotation goes on.
+void SpiDriver::giveUp(HeldFrame &held)
+{
+    if (held.command != CmdWriteParams) {
+        reportRefusedRequest(held);
+        held.active = false;
+    } else if (held.split || held.writeCount == 1) {
+        dropRefusedWrite(held.writes[held.split ? held.next : 0]);
+        advanceHeld(held);
+    } else if (held.writeCount == 0) {
+        held.active = false;
+    } else {
+        spiDebug(QStringLiteral("[E] SPIDrive: the controller refused a frame of %1 writes; sending "
+                                "them one a frame")
+                     .arg(held.writeCount),
+                 QtDebugMsg);
+        held.split = true;
+        held.refusals = 0;
+        held.next = 0;
+    }
+}
+
+void SpiDriver::dropRefusedWrite(const ParamWrite &write)
+{
+    ++m_stats.droppedWrites;
+    warnThrottled(QStringLiteral("[E] SPIDrive: the controller refused the write of parameter %1 = %2 "
+                                 "(word 0x%3) from the %4 %5 times; the write is dropped")
+                      .arg(write.id)
+                      .arg(double(unTypeData::fromWord(write.value).toFloat()))
+                      .arg(write.value, 8, 16, QLatin1Char('0'))
+                      .arg(writeSourceName(write.source))
+                      .arg(refusalAttempts));
+}
+
+void SpiDriver::reportRefusedRequest(const HeldFrame &held)
+{
+    warnThrottled(QStringLiteral("[E] SPIDrive: the controller refused command %1 (%2 bytes) %3 times; "
+                                 "moving on")
+                      .arg(held.command)
+                      .arg(held.length)
+                      .arg(refusalAttempts));
+    switch (held.command) {
+    case CmdReadParams:
+    case CmdReadMin:
+    case CmdReadMax:
+    case CmdReadPhysic: {
+        QVector<quint16> ids;
+        for (quint32 offset = 2; offset + 2 + 2 <= held.length; offset += 2)
+            ids.append(readBigEndian16(held.request + offset));
+        emit signalParamsRefused(ids, held.command);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SpiDriver::warnThrottled(const QString &text)
+{
+    if (!m_refusalLog.allow())
+        return;
+    const quint64 heldBack = m_refusalLog.heldBack();
+    spiDebug(heldBack == 0 ? text : QStringLiteral("%1 (%2 more held back)").arg(text).arg(heldBack),
+             QtWarningMsg);
+}
+
+void SpiDriver::finishExchange(bool answered)
+{
+    if (answered) {
         if (m_failureCount != 0)
             emit signalConnectCore(true);
         m_failureCount = 0;
@@ -337,7 +501,9 @@ void SpiDriver::finishExchange(bool success)
     }
     // The pause counts from the end of the exchange: the time the reply's
     // values took to reach the store is part of it, not added to it.
-    const qint64 pause = m_failureCount > 1 ? retryExchangeMs : nextExchangeMs;
+    const bool backOff = m_backOff && !(m_writes && m_writes->hasStops());
+    m_backOff = false;
+    const qint64 pause = m_failureCount > 1 || backOff ? retryExchangeMs : nextExchangeMs;
     if (m_loopTimer)
         m_loopTimer->start(int(qMax<qint64>(0, pause - m_exchangeEnd.elapsed())));
 }
@@ -394,12 +560,11 @@ void SpiDriver::startFrame(Command command, unsigned payloadLength)
 {
     m_command = command;
     m_frameLength = payloadLength + 4;
+    m_frameWriteCount = 0;
 }
 
-void SpiDriver::runWriteParamsTask()
+void SpiDriver::buildWriteFrame(const ParamWrite *writes, int count)
 {
-    ParamWrite writes[maxParamsPerFrame];
-    const int count = m_writes ? m_writes->take(writes, maxParamsPerFrame) : 0;
     startFrame(CmdWriteParams, unsigned(count) * 7);
     quint8 *record = m_request + 2;
     for (int i = 0; i < count; ++i, record += 7) {
@@ -407,22 +572,34 @@ void SpiDriver::runWriteParamsTask()
         writeBigEndian32(record + 2, writes[i].value);
         record[6] = static_cast<quint8>(writes[i].eventType);
     }
+    std::copy(writes, writes + count, m_frameWrites);
+    m_frameWriteCount = count;
+}
+
+void SpiDriver::runWriteParamsTask()
+{
+    ParamWrite writes[maxParamsPerFrame];
+    const int count = m_writes ? m_writes->take(writes, maxParamsPerFrame) : 0;
+    buildWriteFrame(writes, count);
+}
+
+// Stops leave the rotation where it is.
+void SpiDriver::runStopsTask()
+{
+    m_origin = FrameOrigin::Stops;
+    ParamWrite stops[maxParamsPerFrame];
+    buildWriteFrame(stops, m_writes->takeStops(stops, maxParamsPerFrame));
 }
 
 void SpiDriver::runReadEventsTask()
 {
-    const int count = qMin(m_eventQueue.size(), maxEventsPerFrame);
+    quint32 numbers[maxEventsPerFrame];
+    const int count = m_eventReads.take(numbers, maxEventsPerFrame);
     startFrame(CmdReadEvents, unsigned(count) * 4);
     for (int i = 0; i < count; ++i)
-        writeBigEndian32(m_request + 2 + 4 * i, m_eventQueue.at(i));
-    m_eventQueue.remove(0, count);
-    // A NewEvents reply raises this task once however many numbers it
-    // brought; keep it pending while numbers remain, or they would wait for
-    // the next new event.
-    if (m_eventQueue.isEmpty())
-        m_tasks[TaskReadEvents] = 0;
-    else if (m_tasks[TaskReadEvents] == 1)
-        m_tasks[TaskReadEvents] = 2;
+        writeBigEndian32(m_request + 2 + 4 * i, numbers[i]);
+    // Numbers still waiting keep the task pending through the queue itself.
+    m_tasks[TaskReadEvents] = 0;
 }
 
 void SpiDriver::buildParamNumbersFrame(Command command, QVector<quint16> &queue, quint8 task)
@@ -604,8 +781,9 @@ void SpiDriver::dispatchNewEvents(const quint8 *data, unsigned length)
 {
     for (unsigned offset = 0; offset + 4 <= length; offset += 4) {
         const quint32 number = readBigEndian32(data + offset);
-        if (!m_eventQueue.contains(number))
-            m_eventQueue.append(number);
+        if (!m_eventReads.pushUnique(number))
+            warnThrottled(QStringLiteral("[E] SPIDrive: the event read queue is full; event %1 is not read")
+                              .arg(number));
     }
     setTask(TaskReadEvents, true);
 }
@@ -647,8 +825,9 @@ void SpiDriver::dispatchLog(const quint8 *data)
 
 void SpiDriver::slotEventRead(quint32 number)
 {
-    m_eventQueue.append(number);
-    setTask(TaskReadEvents, true);
+    if (!m_eventReads.push(number))
+        warnThrottled(
+            QStringLiteral("[E] SPIDrive: the event read queue is full; event %1 is not read").arg(number));
 }
 
 void SpiDriver::slotParamRead(quint16 id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eventreadqueue.h"
+#include "logthrottle.h"
 #include "parameters.h"
 #include "spiframe.h"
 #include "spiport.h"
@@ -71,6 +73,8 @@ public:
         quint64 errCrc = 0;
         quint64 errCrcSlave = 0;
         quint64 errSlave = 0;
+        // Writes the controller still refused alone after every retry.
+        quint64 droppedWrites = 0;
         float quality = 0.0f;
     };
 
@@ -82,6 +86,12 @@ public:
     static constexpr int maxEventsPerFrame = 10;
     static constexpr int logDescriptorSize = 15;
     static constexpr int eventRecordSize = 21;
+    // Sends of one request the controller may refuse before the driver gives
+    // it up. A controller refuses while it is busy (saving a profile, erasing
+    // a log sector) for a few tens of milliseconds; three sends 100 ms apart
+    // see it through that, and a request it refuses on its merits costs the
+    // link no more than a fifth of a second.
+    static constexpr int refusalAttempts = 3;
 
     // The port is the one the platform configuration names unless given.
     SpiDriver(SpiThread *thread, bool debug, std::unique_ptr<SpiPort> port = {});
@@ -96,6 +106,8 @@ public:
     // The writes to send; without one the driver sends none. Set before the
     // thread starts; the queue must outlive the driver.
     void setWriteQueue(ParamWriteQueue *queue) { m_writes = queue; }
+    // The event numbers to read; safe from any thread.
+    EventReadQueue &eventReads() { return m_eventReads; }
 
     bool checkDriver();
     void preparePackage(unsigned char *frame, unsigned int length);
@@ -143,8 +155,47 @@ signals:
     void signalSpiResiveLogCompress(QByteArray headerPkt, QByteArray log);
     void signalSpiResiveLogCompressRN(QByteArray headerPkt, QByteArray log);
     void signalConnectCore(bool isConnect);
+    // The controller refused to report these parameters' values (cmd 2),
+    // minimums (7), maximums (8) or physical quantities (15).
+    void signalParamsRefused(const QVector<quint16> &ids, quint8 cmd);
 
 private:
+    // Where the frame in flight came from.
+    enum class FrameOrigin
+    {
+        Rotation,
+        Stops,
+        Held,
+    };
+
+    // A request the controller refused, kept for its retries: the frame as
+    // built and, for WriteParams, its writes, which are sent one a frame
+    // once the whole frame is given up.
+    struct HeldFrame
+    {
+        bool active = false;
+        bool split = false;
+        int refusals = 0;
+        int next = 0;
+        quint8 command = 0;
+        quint32 length = 0;
+        quint8 request[SpiFrame::requestMax] = {};
+        int writeCount = 0;
+        ParamWrite writes[maxParamsPerFrame];
+    };
+
+    void buildNextFrame();
+    void runStopsTask();
+    void buildWriteFrame(const ParamWrite *writes, int count);
+    void restoreHeld(HeldFrame &held);
+    HeldFrame &holdFrame(HeldFrame &held);
+    void frameAccepted();
+    void frameRefused();
+    void giveUp(HeldFrame &held);
+    static void advanceHeld(HeldFrame &held);
+    void dropRefusedWrite(const ParamWrite &write);
+    void reportRefusedRequest(const HeldFrame &held);
+
     quint8 chooseTask() const;
     void runTask(quint8 task);
     void runWriteParamsTask();
@@ -175,7 +226,8 @@ private:
     void dispatchSoftware(const quint8 *data);
     void dispatchLog(const quint8 *data);
     void queueUnique(QVector<quint16> &queue, quint16 id, quint8 task);
-    void finishExchange(bool success);
+    void finishExchange(bool answered);
+    void warnThrottled(const QString &text);
 
     SpiThread *m_thread;
     bool m_debug;
@@ -198,6 +250,15 @@ private:
     quint8 m_currentTask = 0;
     quint8 m_command = 0;
     quint32 m_frameLength = 0;
+    ParamWrite m_frameWrites[maxParamsPerFrame];
+    int m_frameWriteCount = 0;
+    FrameOrigin m_origin = FrameOrigin::Rotation;
+    HeldFrame *m_originHeld = nullptr;
+    HeldFrame m_heldStops;
+    HeldFrame m_heldFrame;
+    bool m_replyRefused = false;
+    bool m_backOff = false;
+    LogThrottle m_refusalLog;
 
     QVector<quint16> m_readQueue;
     QVector<quint16> m_minQueue;
@@ -205,7 +266,7 @@ private:
     QVector<quint16> m_physicQueue;
     ParamWriteQueue *m_writes = nullptr;
     ParamReports m_reports;
-    QVector<quint32> m_eventQueue;
+    EventReadQueue m_eventReads;
     QQueue<QByteArray> m_scadaSoftwareQueue;
     mutable QMutex m_scadaSoftwareMutex;
     quint32 m_softwareAddress = 0;

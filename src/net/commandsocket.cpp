@@ -118,12 +118,24 @@ void CommandSocket::slotReadyRead()
         m_socket->close();
 }
 
+// Terminals end lines with LF, CR LF or CR alone; each becomes one LF. The
+// LF of a CR LF split across two reads goes with its CR.
+QByteArray CommandSocket::withLineFeeds(QByteArray bytes)
+{
+    if (m_afterCarriageReturn && bytes.startsWith('\n'))
+        bytes.remove(0, 1);
+    m_afterCarriageReturn = bytes.endsWith('\r');
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
+    return bytes;
+}
+
 QByteArray CommandSocket::receive(const QByteArray &bytes)
 {
     QByteArray replies;
     if (m_closing)
         return replies;
-    m_pending.append(bytes);
+    m_pending.append(withLineFeeds(bytes));
     int end;
     while (!m_closing && (end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = m_pending.left(end);
@@ -207,5 +219,6 @@ QByteArray CommandSocket::execute(const QByteArray &line)
         return refusal + usage;
     // Queued from this thread, so the client learns whether the write was
     // taken.
-    return m_parameters->set(id, value, 3) == 0 ? addedReply : queueFullReply;
+    const ParamWrite write { id, unTypeData::fromFloat(value).toU32(), 3, WriteSource::Console };
+    return m_parameters->set(write) == 0 ? addedReply : queueFullReply;
 }

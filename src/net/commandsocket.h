@@ -39,6 +39,7 @@ signals:
     void signalParamUpdated(quint16 id, quint32 value, quint8 cmd);
 
 private:
+    QByteArray withLineFeeds(QByteArray bytes);
     QByteArray execute(const QByteArray &line);
     // The error line's start for a value outside the parameter's range, or
     // empty when the value may be written.
@@ -51,5 +52,6 @@ private:
     QByteArray m_pending;
     // The tail of a line that was too long, dropped up to its line feed.
     bool m_discarding = false;
+    bool m_afterCarriageReturn = false;
     bool m_closing = false;
 };

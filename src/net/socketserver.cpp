@@ -64,11 +64,11 @@ void SocketServer::process()
         connect(m_link, &SpiDriver::signalLogRead, this, &SocketServer::slotLogRead);
         connect(m_link, &SpiDriver::signalSpiResiveLogCompress, this,
                 &SocketServer::slotSocketServerResiveLogCompress);
-        connect(m_link, &SpiDriver::signalConnectCore, this, &SocketServer::slotConnectCore);
+        // The store reports the link back once its image is current again.
+        connect(m_parameters, &Parameters::signalCoreConnected, this, &SocketServer::slotConnectCore);
         connect(this, &SocketServer::signalLogRead, m_link, &SpiDriver::slotLogRead);
         connect(this, &SocketServer::signalSocketServerRequestLogCompress, m_link,
                 &SpiDriver::slotSpiRequestLogCompress);
-        connect(this, &SocketServer::signalEventRead, m_link, &SpiDriver::slotEventRead);
     }
     serve(m_socket);
 }
@@ -139,7 +139,7 @@ void SocketServer::handlePacket(quint16 command, const QByteArray &payload)
         for (int n = payload.size() / 4; n > 0; --n) {
             quint32 number = 0;
             in >> number;
-            emit signalEventRead(number);
+            requestEvent(number);
         }
         break;
     case CmdWriteParam: {
@@ -148,7 +148,7 @@ void SocketServer::handlePacket(quint16 command, const QByteArray &payload)
         quint32 eventType = 0;
         in >> id >> value >> eventType;
         if (in.status() == QDataStream::Ok)
-            queueWrite(ParamWrite { id, value, int(eventType) });
+            queueWrite(ParamWrite { id, value, int(eventType), WriteSource::ServiceSocket });
         else
             m_requestLog.warn(
                 "short write",
@@ -246,6 +246,20 @@ void SocketServer::sendLogBlock(quint16 command, const QByteArray &headerPkt, co
     QDataStream out(&payload, QIODevice::WriteOnly);
     prepared(out) << headerPkt << log;
     sendPacket(command, payload);
+}
+
+// Into the link's event queue, whose share for outside clients is bounded:
+// a client that asks faster than the link reads is told in the log, and the
+// panel's memory does not grow with what it asks.
+void SocketServer::requestEvent(quint32 number)
+{
+    if (!m_link || m_link->eventReads().pushFromClient(number))
+        return;
+    m_requestLog.warn("event read refused",
+                      QStringLiteral("Socket: %1 read of event %2 dropped, the link's event "
+                                     "queue is full")
+                          .arg(m_descriptor)
+                          .arg(number));
 }
 
 // Straight into the link's queue, as the controller's own service tool

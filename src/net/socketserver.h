@@ -69,10 +69,10 @@ public slots:
 signals:
     void signalLogRead(QByteArray descriptor);
     void signalSocketServerRequestLogCompress(QByteArray descriptor);
-    void signalEventRead(quint32 number);
 
 private:
     void handlePacket(quint16 command, const QByteArray &payload);
+    void requestEvent(quint32 number);
     void queueWrite(const ParamWrite &write);
     void sendPacket(quint16 command, const QByteArray &payload);
     void sendLogBlock(quint16 command, const QByteArray &headerPkt, const QByteArray &log);

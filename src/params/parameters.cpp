@@ -193,9 +193,15 @@ int Parameters::set(quint16 id, int value, int eventType)
 
 int Parameters::set(quint16 id, quint32 value, int eventType)
 {
-    if (!m_writeQueue.push(ParamWrite { id, value, eventType }))
+    const WriteSource source = eventType == eventTypeTimeSync ? WriteSource::NetworkTime : WriteSource::Panel;
+    return set(ParamWrite { id, value, eventType, source });
+}
+
+int Parameters::set(const ParamWrite &write)
+{
+    if (!m_writeQueue.push(write))
         return writeRefused;
-    emit signalParamWrite(id, value, eventType);
+    emit signalParamWrite(write.id, write.value, write.eventType);
     return 0;
 }
 
@@ -264,11 +270,50 @@ void Parameters::countSyncReport(quint16 id, quint8 cmd)
             emit signalSyncCount(m_pendingValues.size());
         break;
     }
-    if (m_pendingValues.isEmpty() && m_pendingMins.isEmpty() && m_pendingMaxs.isEmpty()
-        && m_pendingPhysics.isEmpty()) {
-        m_synchronising = false;
-        emit signalSyncEnd();
+    endSyncIfDone();
+}
+
+void Parameters::endSyncIfDone()
+{
+    if (!m_pendingValues.isEmpty() || !m_pendingMins.isEmpty() || !m_pendingMaxs.isEmpty()
+        || !m_pendingPhysics.isEmpty())
+        return;
+    m_synchronising = false;
+    emit signalSyncEnd();
+    if (m_resyncAfterLoss) {
+        m_resyncAfterLoss = false;
+        qWarning("Parameters: the image is read again after the link loss");
+        emit signalCoreConnected(true);
     }
+}
+
+void Parameters::slotParamsRefused(const QVector<quint16> &ids, quint8 cmd)
+{
+    if (!m_synchronising)
+        return;
+    for (quint16 id : ids) {
+        if (getParameter(id))
+            countSyncReport(id, cmd);
+    }
+}
+
+void Parameters::slotConnectCore(bool connected)
+{
+    if (!connected) {
+        m_linkLost = true;
+        emit signalCoreConnected(false);
+        return;
+    }
+    if (!m_linkLost) {
+        emit signalCoreConnected(true);
+        return;
+    }
+    m_linkLost = false;
+    m_resyncAfterLoss = true;
+    // What was read before the loss may come from a controller since reset,
+    // an unfinished synchronisation included: it starts again from the top.
+    m_synchronising = false;
+    syncAllParams();
 }
 
 void Parameters::syncAllParams()

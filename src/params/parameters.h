@@ -78,6 +78,8 @@ public:
     float convertFrom(float value, const ParameterDef *def, bool timeUnits, bool userUnits) const;
     float convertTo(float value, const ParameterDef *def, bool timeUnits) const;
 
+    // The event type of the clock set by network time.
+    static constexpr int eventTypeTimeSync = 2;
     // What set() answers when the link's write queue is full and the write
     // will not be made.
     static constexpr int writeRefused = 1;
@@ -85,6 +87,9 @@ public:
     // request (a SCADA request, an edit of several parameters) go out
     // together or not at all.
     bool setAll(const QVector<ParamWrite> &writes);
+    // Queues one write that names its writer; 0 when queued, writeRefused
+    // when not.
+    int set(const ParamWrite &write);
 
 public slots:
     // Queue a write of the float's bits, of the integer as a float, or of the
@@ -96,11 +101,22 @@ public slots:
     // The values of one controller reply, in order.
     void slotParamsUpdated(const ParamReports &reports, quint8 cmd);
     void syncAllParams();
+    // The controller refused to report these values (cmd as for a report);
+    // a synchronisation carries on without them.
+    void slotParamsRefused(const QVector<quint16> &ids, quint8 cmd);
+    // The link's state. When the link returns after it was declared lost
+    // the controller may have been reset: every value, limit and physical
+    // quantity is read again before the image counts as current.
+    void slotConnectCore(bool connected);
 
 signals:
     void signalSyncBegin(int count);
     void signalSyncCount(int remaining);
     void signalSyncEnd();
+    // Whether the image reflects a connected controller: false when the
+    // link is declared lost, true again when it is back and, after a loss,
+    // once every value has been read again.
+    void signalCoreConnected(bool connected);
     void signalParamUpdated(quint16 id, quint8 cmd = 0);
     void signalParamRead(quint16 id);
     void signalParamWrite(quint16 id, quint32 value, int eventType);
@@ -111,6 +127,7 @@ signals:
 private:
     static void storeReport(ParameterDef *def, quint32 value, quint8 cmd);
     void countSyncReport(quint16 id, quint8 cmd);
+    void endSyncIfDone();
     qint64 userUnitChoice(int choiceParameter) const;
     // The unit a value is shown in: the operator's choice for pressures,
     // temperatures, accelerations, flows and motor powers, else unitOut.
@@ -118,6 +135,8 @@ private:
 
     QHash<quint16, ParameterDef *> m_params;
     bool m_synchronising = false;
+    bool m_linkLost = false;
+    bool m_resyncAfterLoss = false;
     QSet<quint16> m_pendingValues;
     QSet<quint16> m_pendingMins;
     QSet<quint16> m_pendingMaxs;

@@ -149,7 +149,8 @@ void Scada::process()
                 &SpiDriver::slotSpiRequestLogCompressRN);
         connect(m_link, &SpiDriver::signalSpiResiveLogCompressRN, this, &Scada::slotScadaResiveCompressLogRN,
                 Qt::DirectConnection);
-        connect(m_link, &SpiDriver::signalConnectCore, this, &Scada::slotConnectCore, Qt::DirectConnection);
+        connect(m_parameters, &Parameters::signalCoreConnected, this, &Scada::slotConnectCore,
+                Qt::DirectConnection);
     }
     buildTable();
 
@@ -417,7 +418,7 @@ int Scada::writeParam(quint16 id, int value)
 
 int Scada::writeParam(quint16 id, quint32 word)
 {
-    m_requestWrites.append(ParamWrite { id, word, scadaWriteMode });
+    m_requestWrites.append(ParamWrite { id, word, scadaWriteMode, WriteSource::Scada });
     return 0;
 }
 

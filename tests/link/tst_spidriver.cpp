@@ -38,7 +38,34 @@ private slots:
     void lostAndConnected();
     void singleFailureReportsConnected();
 
+    void refusedWritesAreSplitThenDropped_data();
+    void refusedWritesAreSplitThenDropped();
+    void refusedReadMovesOn();
+    void refusalsNeverDeclareTheLinkLost();
+    void stopsGoFirst();
+    void eventReadsAreBounded();
+
 private:
+    // A slave that refuses (status 1) every WriteParams frame holding one
+    // of refusedIds and every request whose command is in refusedCommands,
+    // and records the writes it takes, in order.
+    void refuseLike(const QSet<quint16> &refusedIds, const QSet<int> &refusedCommands = {})
+    {
+        m_port->responder = [this, refusedIds, refusedCommands](const QByteArray &request) {
+            const quint8 command = quint8(request.at(0));
+            bool refused = refusedCommands.contains(command);
+            QList<quint16> ids;
+            for (int offset = 2; command == SpiDriver::CmdWriteParams && offset + 7 <= request.size() - 2;
+                 offset += 7) {
+                ids << qFromBigEndian<quint16>(request.constData() + offset);
+                refused = refused || refusedIds.contains(ids.last());
+            }
+            if (!refused)
+                m_takenWrites << ids;
+            return FakeSlavePort::stuffed(FakeSlavePort::replyFrame(command, {}, 0, refused ? 1 : 0));
+        };
+    }
+
     QByteArray lastRequest() const { return m_port->requests.last(); }
     void runExchanges(int count)
     {
@@ -74,6 +101,7 @@ private:
         return record;
     }
 
+    QList<quint16> m_takenWrites;
     FakeSlavePort *m_port = nullptr;
     std::unique_ptr<ParamWriteQueue> m_writes;
     std::unique_ptr<SpiDriver> m_driver;
@@ -81,6 +109,7 @@ private:
 
 void TstSpiDriver::init()
 {
+    m_takenWrites.clear();
     auto port = std::make_unique<FakeSlavePort>();
     m_port = port.get();
     m_driver = std::make_unique<SpiDriver>(nullptr, false, std::move(port));
@@ -155,7 +184,7 @@ void TstSpiDriver::replyScanner()
 void TstSpiDriver::replyChecks_data()
 {
     QTest::addColumn<QByteArray>("wire");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("linkFailure");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("errSlave");
     QTest::addColumn<int>("errCrc");
@@ -165,25 +194,25 @@ void TstSpiDriver::replyChecks_data()
     QByteArray badCrc = good;
     badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x01);
 
-    QTest::newRow("seven bytes") << FakeSlavePort::stuffed(good) << true << "" << 0 << 0 << 0;
-    QTest::newRow("empty") << bytes({ 0x7E, 0x7E }) << false << "Recieved message is very short" << 1 << 0
+    QTest::newRow("seven bytes") << FakeSlavePort::stuffed(good) << false << "" << 0 << 0 << 0;
+    QTest::newRow("empty") << bytes({ 0x7E, 0x7E }) << true << "Recieved message is very short" << 1 << 0
                            << 0;
-    QTest::newRow("six bytes") << FakeSlavePort::stuffed(good.left(6)) << false << "very short" << 1 << 0
-                               << 0;
-    QTest::newRow("crc") << FakeSlavePort::stuffed(badCrc) << false << "" << 0 << 1 << 0;
+    QTest::newRow("six bytes") << FakeSlavePort::stuffed(good.left(6)) << true << "very short" << 1 << 0 << 0;
+    QTest::newRow("crc") << FakeSlavePort::stuffed(badCrc) << true << "" << 0 << 1 << 0;
+    // A refusal is an answer: the link has not failed.
     QTest::newRow("status 1") << FakeSlavePort::stuffed(FakeSlavePort::replyFrame(1, {}, 0, 1)) << false << ""
                               << 0 << 0 << 1;
-    QTest::newRow("other command") << FakeSlavePort::stuffed(FakeSlavePort::replyFrame(2)) << false
+    QTest::newRow("other command") << FakeSlavePort::stuffed(FakeSlavePort::replyFrame(2)) << true
                                    << "Error Master and Slave CMD are not identical" << 0 << 1 << 0;
     QTest::newRow("noise around")
-        << QByteArray("\x01\x02").append(FakeSlavePort::stuffed(good)).append("\x7E\x09") << true << "" << 0
+        << QByteArray("\x01\x02").append(FakeSlavePort::stuffed(good)).append("\x7E\x09") << false << "" << 0
         << 0 << 0;
 }
 
 void TstSpiDriver::replyChecks()
 {
     QFETCH(QByteArray, wire);
-    QFETCH(bool, accepted);
+    QFETCH(bool, linkFailure);
     QFETCH(QString, message);
     QFETCH(int, errSlave);
     QFETCH(int, errCrc);
@@ -193,7 +222,7 @@ void TstSpiDriver::replyChecks()
     if (!message.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(message)));
     m_driver->loop();
-    QCOMPARE(m_driver->failureCount(), accepted ? 0 : 1);
+    QCOMPARE(m_driver->failureCount(), linkFailure ? 1 : 0);
     QCOMPARE(int(m_driver->statistics().errSlave), errSlave);
     QCOMPARE(int(m_driver->statistics().errCrc), errCrc);
     QCOMPARE(int(m_driver->statistics().errCrcSlave), errCrcSlave);
@@ -394,7 +423,8 @@ void TstSpiDriver::writesBeyond255FramesAllGoOutInOrder()
     int made = 0;
     while (made < total || !m_writes->isEmpty()) {
         while (made < total && m_writes->size() < ParamWriteQueue::capacity) {
-            const ParamWrite write { quint16(made % 3000), quint32(made), 1 + made % 3 };
+            // Stops (592) would go ahead of the rest.
+            const ParamWrite write { quint16(made % 500), quint32(made), 1 + made % 3 };
             QVERIFY(m_writes->push(write));
             expected << writeRecord(write);
             ++made;
@@ -538,6 +568,140 @@ void TstSpiDriver::singleFailureReportsConnected()
     runExchanges(2);
     QCOMPARE(connected.count(), 1);
     QCOMPARE(connected.at(0).at(0).toBool(), true);
+}
+
+void TstSpiDriver::refusedWritesAreSplitThenDropped_data()
+{
+    QTest::addColumn<bool>("firstAlone");
+    QTest::addColumn<QList<quint16>>("writes");
+    QTest::addColumn<QList<quint16>>("refused");
+
+    QList<quint16> frame;
+    for (quint16 id = 1; id <= SpiDriver::maxParamsPerFrame; ++id)
+        frame << id;
+    QTest::newRow("a write alone") << true << QList<quint16>({ 100, 10, 11 }) << QList<quint16>({ 100 });
+    QTest::newRow("one of a frame of 35") << false << frame << QList<quint16>({ 17 });
+    QTest::newRow("two of a frame of 35") << false << frame << QList<quint16>({ 1, 35 });
+}
+
+void TstSpiDriver::refusedWritesAreSplitThenDropped()
+{
+    QFETCH(bool, firstAlone);
+    QFETCH(QList<quint16>, writes);
+    QFETCH(QList<quint16>, refused);
+
+    refuseLike(QSet<quint16>(refused.cbegin(), refused.cend()));
+    QSignalSpy connected(m_driver.get(), &SpiDriver::signalConnectCore);
+    for (quint16 id : writes) {
+        QVERIFY(m_writes->push(ParamWrite { id, 0x40A00000, 3, WriteSource::Console }));
+        if (firstAlone && id == writes.first())
+            runExchanges(1);
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("refused the write of parameter %1 = 5 \\(word "
+                                                           "0x40a00000\\) from the command console 3 times; "
+                                                           "the write is dropped")
+                                                .arg(refused.first())));
+    // Later drops in the same second are held back from the log.
+    runExchanges(80);
+
+    QList<quint16> expected = writes;
+    for (quint16 id : refused)
+        expected.removeOne(id);
+    QCOMPARE(m_takenWrites, expected);
+    QCOMPARE(int(m_driver->statistics().droppedWrites), refused.size());
+    // A frame of several writes is refused whole first, then sent a write at a time.
+    const int wholeFrameSends = firstAlone ? 0 : SpiDriver::refusalAttempts;
+    QCOMPARE(int(m_driver->statistics().errCrcSlave),
+             wholeFrameSends + refused.size() * SpiDriver::refusalAttempts);
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(int(m_port->requests.last().at(0)), int(SpiDriver::CmdStatus));
+}
+
+void TstSpiDriver::refusedReadMovesOn()
+{
+    refuseLike({}, { SpiDriver::CmdReadMin });
+    QSignalSpy refused(m_driver.get(), &SpiDriver::signalParamsRefused);
+    QSignalSpy values(m_driver.get(), &SpiDriver::signalParamUpdated);
+    m_driver->slotMinRead(7);
+    m_driver->slotMinRead(8);
+    m_driver->slotParamRead(9);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("refused command 7 \\(8 bytes\\) 3 times; moving on"));
+    runExchanges(5);
+
+    QList<int> commands;
+    for (const QByteArray &request : m_port->requests)
+        commands << int(request.at(0));
+    QCOMPARE(commands, QList<int>({ 2, 7, 7, 7, 1 }));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).value<QVector<quint16>>(), QVector<quint16>({ 7, 8 }));
+    QCOMPARE(refused.at(0).at(1).value<quint8>(), quint8(SpiDriver::CmdReadMin));
+    QCOMPARE(m_driver->taskCounter(SpiDriver::TaskReadMin), quint8(0));
+}
+
+void TstSpiDriver::refusalsNeverDeclareTheLinkLost()
+{
+    // Every request refused for longer than 21 exchanges: the link stays up.
+    refuseLike({}, { SpiDriver::CmdStatus });
+    QSignalSpy connected(m_driver.get(), &SpiDriver::signalConnectCore);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused command 1 .* moving on"));
+    runExchanges(45);
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(m_driver->failureCount(), 0);
+    QCOMPARE(m_driver->statistics().errCrcSlave, 45u);
+
+    // A status 1 that comes with another command's code is a broken reply.
+    m_port->script.enqueue(FakeSlavePort::stuffed(FakeSlavePort::replyFrame(2, {}, 0, 1)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CMD are not identical"));
+    runExchanges(1);
+    QCOMPARE(m_driver->failureCount(), 1);
+}
+
+void TstSpiDriver::stopsGoFirst()
+{
+    // A full queue, a start behind it, and a refused frame being retried.
+    refuseLike({ 1 });
+    for (int i = 0; i < ParamWriteQueue::capacity - 1; ++i)
+        QVERIFY(m_writes->push(ParamWrite { quint16(1 + i % 50), 0, 3 }));
+    QVERIFY(m_writes->push(ParamWrite { 593, 0x40000000, 1 }));
+    QVERIFY(!m_writes->push(ParamWrite { 40, 0, 3 }));
+    runExchanges(1);
+    QCOMPARE(m_driver->statistics().errCrcSlave, 1u);
+
+    // The stop is taken though the queue is full, and goes next.
+    QVERIFY(m_writes->push(ParamWrite { ParamWriteQueue::stopCommand, 0x40000000, 1 }));
+    QVERIFY(m_writes->hasStops());
+    runExchanges(1);
+    QCOMPARE(m_port->requests.last().mid(0, 9), QByteArray::fromHex("030b025040000000") + char(1));
+    QCOMPARE(m_takenWrites, QList<quint16>({ 592 }));
+    // Then the refused frame is sent again before anything else.
+    runExchanges(1);
+    QCOMPARE(m_port->requests.last(), m_port->requests.first());
+
+    // The start never overtakes the writes before it.
+    m_port->responder = nullptr;
+    runExchanges(100);
+    const QList<QByteArray> records = sentWriteRecords();
+    QCOMPARE(qFromBigEndian<quint16>(records.last().constData()), quint16(593));
+}
+
+void TstSpiDriver::eventReadsAreBounded()
+{
+    EventReadQueue &queue = m_driver->eventReads();
+    int taken = 0;
+    for (quint32 number = 0; number < 100000; ++number)
+        taken += queue.pushFromClient(number) ? 1 : 0;
+    QCOMPARE(taken, EventReadQueue::clientCapacity);
+    // The panel's own reads and the controller's announcements still fit.
+    for (quint32 number = 0; number < 975; ++number)
+        QVERIFY(queue.push(number));
+    QVERIFY(queue.pushUnique(5));
+    QCOMPARE(queue.size(), EventReadQueue::clientCapacity + 975);
+
+    runExchanges(1);
+    QCOMPARE(int(m_port->requests.last().at(0)), int(SpiDriver::CmdReadEvents));
+    QCOMPARE(m_port->requests.last().size(), 4 + 4 * SpiDriver::maxEventsPerFrame);
 }
 
 QTEST_GUILESS_MAIN(TstSpiDriver)

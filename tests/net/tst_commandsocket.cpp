@@ -90,6 +90,8 @@ void TstCommandSocket::commandsAndErrors_data()
     QTest::addColumn<QByteArray>("reply");
 
     QTest::newRow("upper case, CR LF") << QByteArray("GET 562\r\n") << QByteArray("El 562 is 1765620000\n");
+    QTest::newRow("CR alone") << QByteArray("get 562\rget 4464\r")
+                              << QByteArray("El 562 is 1765620000\nEl 4464 is 0\n");
     QTest::newRow("tabs trimmed") << QByteArray("get \t562\t\n") << QByteArray("El 562 is 1765620000\n");
     QTest::newRow("text after a zero byte")
         << QByteArray("get 562\0 9 9\n", 13) << QByteArray("El 562 is 1765620000\n");

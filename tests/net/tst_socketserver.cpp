@@ -318,9 +318,10 @@ void TstSocketServer::linkStateReachesEveryClient()
     QVERIFY(m_sim->ok(QStringLiteral("fault silence on")));
     for (Client *client : { &first, &second })
         QCOMPARE(client->take(1, linkState, 30000), QList<QByteArray> { bytes("000700080000000000") });
+    // The link is reported back once the whole image has been read again.
     QVERIFY(m_sim->ok(QStringLiteral("fault silence off")));
     for (Client *client : { &first, &second })
-        QCOMPARE(client->take(1, linkState, 10000), QList<QByteArray> { bytes("000700080000000001") });
+        QCOMPARE(client->take(1, linkState, 30000), QList<QByteArray> { bytes("000700080000000001") });
 }
 
 void TstSocketServer::connectionsEndWithTheirClientsAndTheListener()

@@ -28,6 +28,8 @@ private slots:
     void synchronisation();
     void synchronisationAnnouncesEndBeforeLastUpdate();
     void synchronisationWhileRunningSendsNothing();
+    void synchronisationCarriesOnPastRefusedReads();
+    void imageIsReadAgainAfterALoss();
     void conversion_data();
     void conversion();
     void unitText();
@@ -296,6 +298,63 @@ void TstParameters::synchronisationWhileRunningSendsNothing()
     m_params->syncAllParams();
     QCOMPARE(begin.count(), 0);
     QCOMPARE(reads.count(), 0);
+}
+
+void TstParameters::synchronisationCarriesOnPastRefusedReads()
+{
+    m_params = std::make_unique<Parameters>();
+    QSignalSpy end(m_params.get(), &Parameters::signalSyncEnd);
+    m_params->syncAllParams();
+    const QList<quint16> ids = m_params->ids();
+    for (quint16 id : ids) {
+        for (quint8 cmd : { ParamCmd::Min, ParamCmd::Max, ParamCmd::Physic })
+            m_params->slotParamUpdated(id, 0, cmd);
+        if (id != 562)
+            m_params->slotParamUpdated(id, 0, ParamCmd::Value);
+    }
+    QCOMPARE(end.count(), 0);
+    // Numbers the store does not know are ignored.
+    m_params->slotParamsRefused({ 562, 9999 }, ParamCmd::Value);
+    QCOMPARE(end.count(), 1);
+    QVERIFY(!m_params->getValidity(562));
+}
+
+void TstParameters::imageIsReadAgainAfterALoss()
+{
+    m_params = std::make_unique<Parameters>();
+    QSignalSpy connected(m_params.get(), &Parameters::signalCoreConnected);
+    QSignalSpy reads(m_params.get(), &Parameters::signalParamRead);
+    QSignalSpy physics(m_params.get(), &Parameters::signalPhysicRead);
+    const QList<quint16> ids = m_params->ids();
+    auto answerAll = [this, &ids] {
+        for (quint16 id : ids)
+            for (quint8 cmd : { ParamCmd::Value, ParamCmd::Min, ParamCmd::Max, ParamCmd::Physic })
+                m_params->slotParamUpdated(id, 1, cmd);
+    };
+
+    // A single failed exchange is no loss: the link is reported back at once.
+    m_params->slotConnectCore(true);
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(reads.count(), 0);
+
+    // A synchronisation cut by a loss starts again from the top.
+    m_params->syncAllParams();
+    m_params->slotConnectCore(false);
+    m_params->slotConnectCore(false);
+    QCOMPARE(connected.count(), 3);
+    QCOMPARE(connected.last().at(0).toBool(), false);
+    m_params->slotConnectCore(true);
+    QCOMPARE(reads.count(), 2 * ids.size());
+    QCOMPARE(physics.count(), 2 * ids.size());
+    // The image counts as current only when everything is read again.
+    QCOMPARE(connected.count(), 3);
+    answerAll();
+    QCOMPARE(connected.count(), 4);
+    QCOMPARE(connected.last().at(0).toBool(), true);
+
+    // Once back, a further failure without a declared loss reads nothing.
+    m_params->slotConnectCore(true);
+    QCOMPARE(reads.count(), 2 * ids.size());
 }
 
 void TstParameters::conversion_data()
