@@ -289,6 +289,10 @@ private slots:
     void profileSaveAndLoad();
     void refusedConfigurationWrites_data();
     void refusedConfigurationWrites();
+    void writeRefusals_data();
+    void writeRefusals();
+    void refusedFrameAppliesNothing();
+    void refuseControlLine();
     void factoryReset();
     void usbConfigurationRoundTrip();
     void usbConfigurationMissing_data();
@@ -1140,6 +1144,109 @@ void TstCoreSim::refusedConfigurationWrites()
         QCOMPARE(getFloat(id), status != 0 && id == 1075 ? 2.0f : 0.0f);
 }
 
+void TstCoreSim::writeRefusals_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<quint32>("word");
+    QTest::addColumn<quint8>("status");
+    const auto row = [](const char *name, quint16 id, quint32 word, bool taken) {
+        QTest::newRow(name) << id << word << quint8(taken ? 0 : 1);
+    };
+    // Floats against the limits the simulator reports (10002: 0..999.99 in
+    // hundredths, 573: 0..9999, 570: 0..2).
+    row("in range", 10002, floatWord(42.5f), true);
+    row("half a step over the maximum", 10002, floatWord(999.994f), true);
+    row("over the maximum", 10002, floatWord(1000.0f), false);
+    row("below the minimum", 10002, floatWord(-1.0f), false);
+    row("no value", 10002, 0xFFFFFFFFu, false);
+    row("password over its four digits", 573, floatWord(10000.0f), false);
+    row("enumeration out of its range", 570, floatWord(3.0f), false);
+    // Words that are no floats, or whose limits the simulator only guessed.
+    row("date-time", 562, localNow(), true);
+    row("build date", 546, 1770000000u, true);
+    row("text, Latin", 1657, qFromLittleEndian<quint32>("Well"), true);
+    row("text, Cyrillic", 2125, qFromLittleEndian<quint32>("\xD0\x9D\xD0\xA1"), true);
+    row("revision without a mask", 1103, 0xDEADBEEFu, true);
+    row("enumeration of unknown range", 10228, floatWord(3500.0f), true);
+    // Commands take the values they know.
+    row("start by the operator", 593, floatWord(2.0f), true);
+    row("stop from SCADA", 592, floatWord(1.0f), true);
+    row("start as an integer word", 593, 2u, true);
+    row("start at rest", 593, floatWord(0.0f), true);
+    row("start with 3", 593, floatWord(3.0f), false);
+    row("stop with -1", 592, floatWord(-1.0f), false);
+    row("log copy answered", 594, floatWord(0.0f), true);
+    row("log copy with 3", 594, floatWord(3.0f), false);
+    row("power-off answered", 694, floatWord(0.0f), true);
+    row("reboot with 2", 759, floatWord(2.0f), false);
+    row("compressed log with 3", 1181, floatWord(3.0f), true);
+    row("compressed log with 2", 1181, floatWord(2.0f), false);
+    row("re-synchronisation with any value", 760, floatWord(5.0f), true);
+    row("save to profile 5", 1075, floatWord(5.0f), true);
+    row("load from profile 0", 1076, floatWord(0.0f), false);
+}
+
+void TstCoreSim::writeRefusals()
+{
+    QFETCH(quint16, id);
+    QFETCH(quint32, word);
+    QFETCH(quint8, status);
+    const quint32 before = getWord(id);
+    const Reply reply = m_spi->call(WriteParams, be16(id) + be32(word) + char(1));
+    QVERIFY(reply.crcOk);
+    QCOMPARE(reply.status, status);
+    QVERIFY(stats().endsWith(QString("refused=%1 writes=%2 scadasw=0").arg(int(status)).arg(1 - status)));
+    if (status != 0)
+        QCOMPARE(getWord(id), before);
+}
+
+void TstCoreSim::refusedFrameAppliesNothing()
+{
+    const QByteArray taken
+        = be16(10002) + be32(floatWord(12.0f)) + char(1) + be16(573) + be32(floatWord(4321.0f)) + char(1);
+    const QByteArray frame = taken + be16(570) + be32(floatWord(7.0f)) + char(1);
+    // Refused whole, as often as it comes, and logged once.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        QCOMPARE(m_spi->call(WriteParams, frame).status, quint8(1));
+    QCOMPARE(getFloat(10002), 50.0f);
+    QCOMPARE(getFloat(573), 1111.0f);
+    QCOMPARE(getFloat(570), 0.0f);
+    QVERIFY(stats().endsWith("refused=3 writes=0 scadasw=0"));
+    QTest::qWait(200);
+    const QByteArray log = m_process->readAll();
+    QCOMPARE(log.count("Write of parameter"), 1);
+    QVERIFY2(log.contains("Write of parameter 570 refused: 7 lies outside 0..2"), log.constData());
+
+    // Without the refused write the same writes are taken.
+    QCOMPARE(m_spi->call(WriteParams, taken).status, quint8(0));
+    QCOMPARE(getFloat(10002), 12.0f);
+    QCOMPARE(getFloat(573), 4321.0f);
+}
+
+void TstCoreSim::refuseControlLine()
+{
+    QCOMPARE(commands({ "refuse 10002", "refuse 573", "refuse 592" }), QStringList({ "OK", "OK", "OK" }));
+    // Any value, in range or not, the operator's stop among them.
+    QCOMPARE(write(10002, 12), quint8(1));
+    QCOMPARE(write(592, 2), quint8(1));
+    QCOMPARE(write(515, 7), quint8(0));
+
+    QCOMPARE(command("refuse 10002 off"), QString("OK"));
+    QCOMPARE(write(10002, 12), quint8(0));
+    QCOMPARE(getFloat(10002), 12.0f);
+    QCOMPARE(write(573, 4321), quint8(1));
+    QCOMPARE(command("refuse clear"), QString("OK"));
+    QCOMPARE(write(573, 4321), quint8(0));
+    QCOMPARE(write(592, 2), quint8(0));
+    QCOMPARE(getFloat(573), 4321.0f);
+
+    const QString usage = "ERR usage: refuse ID [off] | refuse clear";
+    QCOMPARE(commands({ "refuse", "refuse 10002 on", "refuse 10002 off now", "refuse 70000", "refuse 30000",
+                        "refuse 30000 off" }),
+             QStringList({ usage, usage, usage, usage, "ERR unknown parameter 30000",
+                           "ERR unknown parameter 30000" }));
+}
+
 void TstCoreSim::factoryReset()
 {
     // The panel's confirmation flag is its own: stored as written, and no
@@ -1685,6 +1792,9 @@ void TstCoreSim::executable()
                                    "fault split N",
                                    "fault slow MS",
                                    "fault clear",
+                                   "refuse ID",
+                                   "refuse ID off",
+                                   "refuse clear",
                                    "stats",
                                    "lastwrite",
                                    "frames",

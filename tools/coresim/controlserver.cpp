@@ -132,6 +132,8 @@ QString ControlServer::execute(const QString &line)
         return m_core->tripMotorOverload() ? okLine() : errorLine(QStringLiteral("the motor is not running"));
     if (command == QLatin1String("fault"))
         return fault(words);
+    if (command == QLatin1String("refuse"))
+        return refuseWrites(words);
     if (command == QLatin1String("image"))
         return loadImage(words);
     if (command == QLatin1String("archive"))
@@ -266,6 +268,22 @@ QString ControlServer::fault(const QStringList &words)
     if (!target)
         return errorLine(QStringLiteral("unknown fault %1").arg(kind));
     *target = int(count);
+    return okLine();
+}
+
+QString ControlServer::refuseWrites(const QStringList &words)
+{
+    if (words.size() == 2 && words.at(1) == QLatin1String("clear")) {
+        m_core->takeAllWrites();
+        return okLine();
+    }
+    quint32 id = 0;
+    const bool off = words.size() == 3 && words.at(2) == QLatin1String("off");
+    if ((words.size() != 2 && !off) || !parseUnsigned(words.at(1), 0xFFFF, &id))
+        return errorLine(QStringLiteral("usage: refuse ID [off] | refuse clear"));
+    if (!m_core->parameters().contains(quint16(id)))
+        return errorLine(QStringLiteral("unknown parameter %1").arg(id));
+    m_core->refuseWrites(quint16(id), !off);
     return okLine();
 }
 

@@ -13,8 +13,8 @@ class SpiSlave;
 // answers each with one line, "OK ..." or "ERR <reason>" ("dump" first
 // prints one line per parameter, "frames" one per recent exchange). It
 // reads and changes the parameter table, records events, injects link
-// faults, loads software images, plugs in the USB drive and tells the
-// link's timing.
+// faults, refuses the writes of chosen parameters, loads software images,
+// plugs in the USB drive and tells the link's timing.
 class ControlServer : public QObject
 {
     Q_OBJECT
@@ -47,6 +47,7 @@ private:
     QString saveArchive(const QStringList &words) const;
     QString saveScadaSoftware(const QStringList &words) const;
     QString setUsbFolder(const QStringList &words);
+    QString refuseWrites(const QStringList &words);
     QString parameterLine(quint16 id) const;
 
     CoreSimulator *m_core;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -108,6 +109,43 @@ const quint16 commandParameters[] = {
 };
 // clang-format on
 
+// A set of small values, value n as bit n.
+constexpr quint32 valueSet(std::initializer_list<int> values)
+{
+    quint32 set = 0;
+    for (int value : values)
+        set |= 1u << value;
+    return set;
+}
+
+// The values of the commands that tell them apart: those the station acts
+// on and those it reads back itself (0 at rest, and the state it reports),
+// so that the panel's answer to a state it saw is taken. The profile commands
+// take a profile's number. The others take any value: they act on any but 0,
+// or, as the other configuration commands, on 1 and read 0 again at once
+// after any other.
+const struct
+{
+    quint16 id;
+    quint32 values;
+} commandValues[] = {
+    // 1 from SCADA, 2 from the operator's keys.
+    { StopCommand, valueSet({ 0, 1, 2 }) },
+    { StartCommand, valueSet({ 0, 1, 2 }) },
+    // Started with 1; 2 says the copy is done.
+    { LogCopy, valueSet({ 0, 1, 2 }) },
+    { LogClear, valueSet({ 0, 1 }) },
+    { ServiceLogClear, valueSet({ 0, 1 }) },
+    // Raised by the station, answered with 0.
+    { PowerOff, valueSet({ 0, 1 }) },
+    { Reboot, valueSet({ 0, 1 }) },
+    // Raised by the station with a new image; the panel ends the update
+    // with 0 or fails it with 2.
+    { SoftwareUpdate, valueSet({ 0, 1, 2 }) },
+    // 1 and 3 prepare the compressed log, 0 forgets it.
+    { CompressCommand, valueSet({ 0, 1, 3 }) },
+};
+
 // What falls to zero when the motor stops (the supply has its own idle values).
 // clang-format off
 const quint16 motorMeasurements[] = {
@@ -190,6 +228,31 @@ bool isCommand(quint16 id)
     return std::find(std::begin(commandParameters), std::end(commandParameters), id)
         != std::end(commandParameters)
         || ProtectionFactory::findByReset(id);
+}
+
+// Why the station refuses a command's value; empty when it takes it.
+QString commandRefusal(quint16 id, qint64 value)
+{
+    if (id == ProfileSave || id == ProfileLoad) {
+        const bool profile = value >= 1 && value <= ConfigurationStore::profileCount;
+        return profile ? QString() : QStringLiteral("no profile %1").arg(value);
+    }
+    for (const auto &command : commandValues) {
+        const bool known = value >= 0 && value < 32 && (command.values >> value & 1u) != 0;
+        if (command.id == id && !known)
+            return QStringLiteral("the command takes no %1").arg(value);
+    }
+    return QString();
+}
+
+// Held to the limits as the panel holds the operator's entry to them: half a
+// step of the parameter's resolution either side, so that nothing the panel
+// took is refused for the rounding of a unit conversion. A word that is no
+// number, the no-value mark among them, lies outside.
+bool withinLimits(float value, const ParameterTable::Parameter &parameter)
+{
+    const double step = parameter.discret;
+    return step * value >= step * parameter.min - 0.5 && step * value <= step * parameter.max + 0.5;
 }
 
 // A measurement with half a percent of noise.
@@ -402,8 +465,8 @@ QByteArray CoreSimulator::readValues(quint8 code, const QByteArray &payload) con
 
 bool CoreSimulator::writeParams(const QByteArray &payload)
 {
-    // The panel sends a refused frame again as it stands, so either all of
-    // its writes are applied or none.
+    // The panel sends a refused frame again, then its writes one a frame, so
+    // either all of a frame's writes are applied or none.
     for (int offset = 0; offset + 7 <= payload.size(); offset += 7) {
         const quint16 id = qFromBigEndian<quint16>(bytesOf(payload, offset));
         const QString reason = refusal(id, qFromBigEndian<quint32>(bytesOf(payload, offset + 2)));
@@ -428,10 +491,30 @@ bool CoreSimulator::writeParams(const QByteArray &payload)
 
 QString CoreSimulator::refusal(quint16 id, quint32 word) const
 {
-    const qint64 value = commandValue(word);
-    const bool profile = value >= 1 && value <= ConfigurationStore::profileCount;
-    const bool profileCommand = id == ProfileSave || id == ProfileLoad;
-    return profileCommand && !profile ? QStringLiteral("no profile %1").arg(value) : QString();
+    // A number the station does not have is passed over, not refused.
+    const ParameterTable::Parameter *parameter = m_parameters.find(id);
+    if (!parameter)
+        return QString();
+    if (m_refusedIds.contains(id))
+        return QStringLiteral("by the control line \"refuse %1\"").arg(id);
+    if (isCommand(id))
+        return commandRefusal(id, commandValue(word));
+    const float value = unTypeData::fromWord(word).toFloat();
+    if (parameter->limited && !withinLimits(value, *parameter)) {
+        return QStringLiteral("%1 lies outside %2..%3")
+            .arg(double(value))
+            .arg(double(parameter->min))
+            .arg(double(parameter->max));
+    }
+    return QString();
+}
+
+void CoreSimulator::refuseWrites(quint16 id, bool refuse)
+{
+    if (refuse)
+        m_refusedIds.insert(id);
+    else
+        m_refusedIds.remove(id);
 }
 
 void CoreSimulator::applyWrite(quint16 id, quint32 word, quint8 eventType)
@@ -567,8 +650,8 @@ void CoreSimulator::actOnConfigurationCommand(quint16 id, qint64 value)
         return;
     }
     // A load under a running motor is taken and ignored rather than refused:
-    // the panel sends a refused frame again until it is taken, which would
-    // hold up every write behind it, a stop among them.
+    // a refusal would cost the panel its retries and a dropped-write warning
+    // for what is only the wrong moment.
     if ((id == ProfileLoad || id == UsbLoad) && motorRuns()) {
         qWarning("Set-points not loaded: the motor runs");
         setFloat(id, 0.0f);

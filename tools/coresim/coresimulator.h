@@ -12,6 +12,7 @@
 #include <functional>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 // The controller core behind the SPI link: executes the link commands on its
@@ -121,6 +122,10 @@ public:
     bool tripMotorOverload();
     // The folder that plays the USB drive for the log copy.
     void setUsbFolder(const QString &folder);
+    // Refuses every write of parameter `id` from now on, or takes them again,
+    // so that a test sees the panel deal with a refusal it cannot avoid.
+    void refuseWrites(quint16 id, bool refuse);
+    void takeAllWrites() { m_refusedIds.clear(); }
 
     struct AppliedWrite
     {
@@ -219,6 +224,8 @@ private:
     quint64 m_writesApplied = 0;
     // The payload of the last WriteParams frame refused, until one is taken.
     QByteArray m_lastRefusedWrite;
+    // Parameters whose writes are refused whatever their value.
+    QSet<quint16> m_refusedIds;
     QList<QByteArray> m_scadaBlocks;
     AppliedWrite m_lastWrite;
 };

@@ -5,6 +5,7 @@
 #include "protectionfactory.h"
 #include "units.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -104,6 +105,15 @@ constexpr float defaultEnumMax = 9.0f;
 const quint16 octetParameters[]
     = { 864, 865, 866, 867, 868, 869, 870, 871, 1355, 1356, 1357, 1358, 2052, 2053, 2054, 2055 };
 
+// Names kept as eight bytes of text in two words: the oil field's, the well
+// pad's and the well's, then those of the digital inputs. The first word of
+// each has a mask as wide as the name, no bound of a number.
+const struct
+{
+    quint16 first;
+    quint16 last;
+} packedTexts[] = { { 1657, 1662 }, { 2125, 2140 } };
+
 constexpr float noLimit = 999999.0f;
 constexpr float dateMax = 4294967295.0f;
 // 99:59:59 in seconds, for time intervals shown in fields.
@@ -112,6 +122,12 @@ constexpr float fieldTimeMax = 359999.0f;
 bool isFieldTimeForm(quint8 unitOut)
 {
     return unitOut == 3 || unitOut == 5 || unitOut == 7 || unitOut == 8;
+}
+
+bool isPackedText(quint16 id)
+{
+    return std::any_of(std::begin(packedTexts), std::end(packedTexts),
+                       [id](const auto &text) { return id >= text.first && id <= text.last; });
 }
 
 } // namespace
@@ -129,7 +145,8 @@ bool ParameterTable::load(const QString &path, quint32 localNow, int utcOffset, 
         } else {
             QSqlQuery query(database);
             query.setForwardOnly(true);
-            if (!query.exec(QStringLiteral("SELECT id, operation, physic, unitOut, mask FROM parameters"))) {
+            if (!query.exec(
+                    QStringLiteral("SELECT id, operation, physic, unitOut, mask, discret FROM parameters"))) {
                 *error = query.lastError().text();
             } else {
                 m_parameters.clear();
@@ -141,6 +158,7 @@ bool ParameterTable::load(const QString &path, quint32 localNow, int utcOffset, 
                     parameter.physic = static_cast<quint8>(query.value(2).toUInt());
                     parameter.unitOut = static_cast<quint8>(query.value(3).toUInt());
                     parameter.mask = query.value(4).toString();
+                    parameter.discret = query.value(5).toInt();
                     ok = applyDefaults(parameter, localNow, utcOffset, error);
                     m_parameters.insert(parameter.id, parameter);
                 }
@@ -176,14 +194,17 @@ bool ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
             if (limits.id == parameter.id) {
                 parameter.min = limits.min;
                 parameter.max = limits.max;
+                parameter.limited = true;
             }
         }
     } else if (parameter.physic == 2 && isFieldTimeForm(parameter.unitOut)) {
         parameter.max = fieldTimeMax;
+        parameter.limited = true;
     } else if (numberMask.match(parameter.mask).hasMatch()) {
         // The mask bounds what the panel can show in its display unit.
         const float shown = parameter.mask.toFloat();
         parameter.max = Units::conversion(parameter.physic, parameter.unitOut).fromDisplay(shown);
+        parameter.limited = !isPackedText(parameter.id);
     } else {
         parameter.max = noLimit;
     }

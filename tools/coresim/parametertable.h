@@ -33,6 +33,12 @@ public:
         quint32 factory = 0;
         float min = 0.0f;
         float max = 0.0f;
+        // Steps per unit of the value, as the database gives them.
+        qint32 discret = 1;
+        // The word is a float that the station holds to min..max. Date-times
+        // (unsigned seconds) and texts are no floats; a word without a mask
+        // and an enumeration of unknown range have only filler limits.
+        bool limited = false;
     };
 
     struct Change
