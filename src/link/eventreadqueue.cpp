@@ -3,7 +3,7 @@
 #include <QMutexLocker>
 
 EventReadQueue::EventReadQueue()
-    : m_ring(capacity)
+    : m_numbers(capacity)
 { }
 
 bool EventReadQueue::push(quint32 number)
@@ -27,38 +27,30 @@ bool EventReadQueue::pushFromClient(quint32 number)
 int EventReadQueue::take(quint32 *out, int max)
 {
     QMutexLocker lock(&m_mutex);
-    const int count = qMin(max, m_size);
-    for (int i = 0; i < count; ++i)
-        out[i] = m_ring[size_t((m_head + i) % capacity)];
-    m_head = (m_head + count) % capacity;
-    m_size -= count;
-    return count;
+    return m_numbers.take(out, max);
 }
 
 bool EventReadQueue::isEmpty() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_size == 0;
+    return m_numbers.isEmpty();
 }
 
 int EventReadQueue::size() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_size;
+    return m_numbers.size();
 }
 
 bool EventReadQueue::append(quint32 number, int limit)
 {
-    if (m_size >= limit)
-        return false;
-    m_ring[size_t((m_head + m_size++) % capacity)] = number;
-    return true;
+    return m_numbers.size() < limit && m_numbers.push(number);
 }
 
 bool EventReadQueue::contains(quint32 number) const
 {
-    for (int i = 0; i < m_size; ++i) {
-        if (m_ring[size_t((m_head + i) % capacity)] == number)
+    for (int i = 0; i < m_numbers.size(); ++i) {
+        if (m_numbers.at(i) == number)
             return true;
     }
     return false;

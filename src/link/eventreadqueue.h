@@ -1,8 +1,9 @@
 #pragma once
 
+#include "fixedring.h"
+
 #include <QMutex>
 #include <QtGlobal>
-#include <vector>
 
 // The event numbers waiting to be read from the controller, ten a frame.
 //
@@ -38,7 +39,5 @@ private:
     bool contains(quint32 number) const;
 
     mutable QMutex m_mutex;
-    std::vector<quint32> m_ring;
-    int m_head = 0;
-    int m_size = 0;
+    FixedRing<quint32> m_numbers;
 };

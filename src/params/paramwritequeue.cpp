@@ -22,10 +22,9 @@ QString writeSourceName(WriteSource source)
 }
 
 ParamWriteQueue::ParamWriteQueue()
-    : m_ring(capacity)
-{
-    m_stops.reserve(stopCapacity);
-}
+    : m_writes(capacity)
+    , m_stops(stopCapacity)
+{ }
 
 static bool isStop(const ParamWrite &write)
 {
@@ -35,66 +34,52 @@ static bool isStop(const ParamWrite &write)
 bool ParamWriteQueue::push(const ParamWrite *writes, int count)
 {
     QMutexLocker lock(&m_mutex);
-    const auto stops = int(std::count_if(writes, writes + count, isStop));
-    for (int i = 0; i < count && stops > 0; ++i) {
-        if (isStop(writes[i]))
-            pushStop(writes[i]);
-    }
-    const int others = count - stops;
-    if (others > capacity - m_size) {
+    // A stop finding its lane full is one more of the stops waiting there.
+    std::for_each(writes, writes + count, [this](const ParamWrite &write) {
+        if (isStop(write))
+            m_stops.push(write);
+    });
+    const int others = count - int(std::count_if(writes, writes + count, isStop));
+    if (others > capacity - m_writes.size()) {
         m_refused += quint64(others);
         reportRefusal(writes[0], others);
         return false;
     }
     for (int i = 0; i < count; ++i) {
         if (!isStop(writes[i]))
-            m_ring[size_t((m_head + m_size++) % capacity)] = writes[i];
+            m_writes.push(writes[i]);
     }
     return true;
-}
-
-void ParamWriteQueue::pushStop(const ParamWrite &write)
-{
-    if (int(m_stops.size()) < stopCapacity)
-        m_stops.push_back(write);
 }
 
 int ParamWriteQueue::take(ParamWrite *out, int max)
 {
     QMutexLocker lock(&m_mutex);
-    const int count = qMin(max, m_size);
-    for (int i = 0; i < count; ++i)
-        out[i] = m_ring[size_t((m_head + i) % capacity)];
-    m_head = (m_head + count) % capacity;
-    m_size -= count;
-    return count;
+    return m_writes.take(out, max);
 }
 
 int ParamWriteQueue::takeStops(ParamWrite *out, int max)
 {
     QMutexLocker lock(&m_mutex);
-    const int count = qMin(max, int(m_stops.size()));
-    std::copy(m_stops.begin(), m_stops.begin() + count, out);
-    m_stops.erase(m_stops.begin(), m_stops.begin() + count);
-    return count;
+    return m_stops.take(out, max);
 }
 
 bool ParamWriteQueue::isEmpty() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_size == 0;
+    return m_writes.isEmpty();
 }
 
 bool ParamWriteQueue::hasStops() const
 {
     QMutexLocker lock(&m_mutex);
-    return !m_stops.empty();
+    return !m_stops.isEmpty();
 }
 
 int ParamWriteQueue::size() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_size;
+    return m_writes.size();
 }
 
 quint64 ParamWriteQueue::refusedCount() const
@@ -111,7 +96,7 @@ void ParamWriteQueue::reportRefusal(const ParamWrite &first, int count)
                                            "waiting): %2 write(s) from parameter %3 on refused; %4 "
                                            "refusal(s) held back since the last report, %5 writes "
                                            "refused in all")
-                                .arg(m_size)
+                                .arg(m_writes.size())
                                 .arg(count)
                                 .arg(first.id)
                                 .arg(m_refusalLog.heldBack())

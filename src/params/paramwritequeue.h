@@ -1,11 +1,11 @@
 #pragma once
 
+#include "fixedring.h"
 #include "logthrottle.h"
 
 #include <QMutex>
 #include <QString>
 #include <QtGlobal>
-#include <vector>
 
 // Who asked for a write; named in the log when the controller refuses it.
 enum class WriteSource : quint8
@@ -74,14 +74,11 @@ public:
     quint64 refusedCount() const;
 
 private:
-    void pushStop(const ParamWrite &write);
     void reportRefusal(const ParamWrite &first, int count);
 
     mutable QMutex m_mutex;
-    std::vector<ParamWrite> m_ring;
-    int m_head = 0;
-    int m_size = 0;
-    std::vector<ParamWrite> m_stops;
+    FixedRing<ParamWrite> m_writes;
+    FixedRing<ParamWrite> m_stops;
     quint64 m_refused = 0;
     LogThrottle m_refusalLog;
 };
