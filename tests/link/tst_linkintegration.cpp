@@ -27,15 +27,6 @@ private slots:
     void silenceDeclaresTheLinkLostOnce();
 
 private:
-    struct ControllerEntry
-    {
-        quint32 word;
-        quint32 min;
-        quint32 max;
-        int physic;
-    };
-
-    QHash<quint16, ControllerEntry> controllerTable();
     bool waitForValue(quint16 id, float value, int timeoutMs = 10000);
 
     QTemporaryDir m_dir;
@@ -74,20 +65,6 @@ void TstLinkIntegration::cleanupTestCase()
     m_sim->stop();
 }
 
-QHash<quint16, TstLinkIntegration::ControllerEntry> TstLinkIntegration::controllerTable()
-{
-    QHash<quint16, ControllerEntry> table;
-    for (const QString &line : m_sim->command(QStringLiteral("dump"))) {
-        const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() != 5 || fields.at(0) == QLatin1String("OK"))
-            continue;
-        table.insert(quint16(fields.at(0).toUInt()),
-                     ControllerEntry { fields.at(1).toUInt(nullptr, 16), fields.at(2).toUInt(nullptr, 16),
-                                       fields.at(3).toUInt(nullptr, 16), fields.at(4).toInt() });
-    }
-    return table;
-}
-
 bool TstLinkIntegration::waitForValue(quint16 id, float value, int timeoutMs)
 {
     QElapsedTimer waited;
@@ -112,7 +89,7 @@ void TstLinkIntegration::fullSynchronisationMatchesTheController()
 
     // Let announced changes settle, then compare the whole image.
     QTest::qWait(500);
-    const auto table = controllerTable();
+    const auto table = m_sim->dump();
     QCOMPARE(table.size(), 2927);
     // The clock and the run / stop time count on between the panel's read and the dump.
     const QSet<quint16> tickingOnTheirOwn { 528, 529, 562 };

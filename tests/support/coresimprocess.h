@@ -3,6 +3,7 @@
 #include <cstring>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStringList>
@@ -62,6 +63,15 @@ public:
         m_process.waitForFinished(1000);
     }
 
+    // Ends the simulator as a controller that loses its power does, with
+    // nothing closed or said. A start() afterwards comes up on the same
+    // socket paths, as the controller comes back at the same device.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
     // Sends one control line; returns the reply lines up to and including
     // the final "OK..." or "ERR..." line.
     QStringList command(const QString &line)
@@ -86,6 +96,31 @@ public:
     }
 
     bool ok(const QString &line) { return command(line).last().startsWith(QLatin1String("OK")); }
+
+    // One parameter as the controller holds it: the words of its value,
+    // minimum and maximum, and its physic code.
+    struct Entry
+    {
+        quint32 word;
+        quint32 min;
+        quint32 max;
+        int physic;
+    };
+
+    // Every parameter of the controller, from the "dump" control line.
+    QHash<quint16, Entry> dump()
+    {
+        QHash<quint16, Entry> table;
+        for (const QString &line : command(QStringLiteral("dump"))) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            if (fields.size() != 5 || fields.at(0) == QLatin1String("OK"))
+                continue;
+            table.insert(quint16(fields.at(0).toUInt()),
+                         Entry { fields.at(1).toUInt(nullptr, 16), fields.at(2).toUInt(nullptr, 16),
+                                 fields.at(3).toUInt(nullptr, 16), fields.at(4).toInt() });
+        }
+        return table;
+    }
 
     // One counter of the "stats" line, such as "writes"; 0 when absent.
     quint64 statistic(const QString &name)
