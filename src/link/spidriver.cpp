@@ -830,28 +830,27 @@ void SpiDriver::slotEventRead(quint32 number)
             QStringLiteral("[E] SPIDrive: the event read queue is full; event %1 is not read").arg(number));
 }
 
+// A number already waiting is read once: its answer reaches every reader,
+// and the queues stay bounded by the parameters there are, however often a
+// link that comes and goes makes the store read its whole image again.
 void SpiDriver::slotParamRead(quint16 id)
 {
-    m_readQueue.append(id);
-    setTask(TaskReadParams, true);
+    queueUnique(m_readQueue, id, TaskReadParams);
 }
 
 void SpiDriver::slotMinRead(quint16 id)
 {
-    m_minQueue.append(id);
-    setTask(TaskReadMin, true);
+    queueUnique(m_minQueue, id, TaskReadMin);
 }
 
 void SpiDriver::slotMaxRead(quint16 id)
 {
-    m_maxQueue.append(id);
-    setTask(TaskReadMax, true);
+    queueUnique(m_maxQueue, id, TaskReadMax);
 }
 
 void SpiDriver::slotPhysicRead(quint16 id)
 {
-    m_physicQueue.append(id);
-    setTask(TaskReadPhysic, true);
+    queueUnique(m_physicQueue, id, TaskReadPhysic);
 }
 
 void SpiDriver::slotSoftwareRead(quint32 addr, quint16 size)

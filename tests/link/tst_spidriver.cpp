@@ -293,8 +293,11 @@ void TstSpiDriver::idleSendsStatus()
 
 void TstSpiDriver::readsAreSplitIntoFramesOf35()
 {
-    for (quint16 id = 1; id <= 40; ++id)
-        m_driver->slotParamRead(id);
+    // Asked twice (a whole image read again before the first is out), each
+    // number is read once.
+    for (int round = 0; round < 2; ++round)
+        for (quint16 id = 1; id <= 40; ++id)
+            m_driver->slotParamRead(id);
     QCOMPARE(m_driver->taskCounter(SpiDriver::TaskReadParams), quint8(40));
 
     runExchanges(3);
