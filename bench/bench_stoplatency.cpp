@@ -11,6 +11,7 @@
 // and what the masters' writes got meanwhile.
 // Usage: bench_stoplatency [stops per way, default 10]
 
+#include "benchreport.h"
 #include "coresimprocess.h"
 #include "libmodbusmaster.h"
 #include "panelprocess.h"
@@ -77,13 +78,6 @@ double msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(' ', 0, 2)
-                                          : QString();
-}
-
 // One variable of a running process's environment; empty when absent.
 QString environmentOf(qint64 pid, const QByteArray &name)
 {
@@ -107,11 +101,6 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QThread::msleep(10);
     }
     return true;
-}
-
-void printLine(const QString &label, const QString &value)
-{
-    std::printf("%-52s %s\n", qPrintable(label), qPrintable(value));
 }
 
 // The masters, each writing in a thread of its own until finish().
@@ -368,22 +357,6 @@ QString figuresText(const QVector<double> &values)
     return QString::asprintf("%8.1f %8.1f %8.1f ms", f.min, f.median, f.max);
 }
 
-QString countsText(const QMap<QString, int> &counts)
-{
-    QStringList kinds;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
-    return kinds.isEmpty() ? QStringLiteral("none") : kinds.join(QStringLiteral(", "));
-}
-
-QString othersText(const WriteFlood::Tally &tally)
-{
-    QMap<QString, int> counts;
-    for (auto it = tally.others.cbegin(); it != tally.others.cend(); ++it)
-        counts[it.key()] = int(it.value());
-    return countsText(counts);
-}
-
 // Starts the motor from the simulator once it has come to rest, and waits
 // until the panel shows it running: the keypad's Stop acts only then.
 bool startMotor(CoreSimProcess &core, Console &console)
@@ -503,7 +476,7 @@ int measure(CoreSimProcess &core, PanelProcess &panel, int stops)
     printLine(QStringLiteral("  refused with exception 06 (busy):"),
               QString::asprintf("%llu (%.0f a second)", static_cast<unsigned long long>(tally.busy),
                                 double(tally.busy) / seconds));
-    printLine(QStringLiteral("  other exceptions and errors:"), othersText(tally));
+    printLine(QStringLiteral("  other exceptions and errors:"), countsText(tally.others));
     return 0;
 }
 

@@ -10,6 +10,7 @@
 // and the link serves its four read queues in turn, so the synchronisation
 // ends with the reply to its last such read before the console opened.
 
+#include "benchreport.h"
 #include "coresimprocess.h"
 #include "panelprocess.h"
 #include "processmetrics.h"
@@ -45,13 +46,6 @@ qint64 monotonicUs()
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(' ', 0, 2)
-                                          : QString();
 }
 
 bool readsLimits(int code)
@@ -103,11 +97,6 @@ double cpuAfter(const QVector<CpuSample> &samples, qint64 atUs)
             return sample.seconds;
     }
     return samples.last().seconds;
-}
-
-void printLine(const char *label, const QString &value)
-{
-    std::printf("%-50s %s\n", label, qPrintable(value));
 }
 
 void printFigures(const QVector<Exchange> &sync, const QVector<CpuSample> &cpu, qint64 startUs, qint64 openUs,

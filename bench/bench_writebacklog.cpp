@@ -8,6 +8,7 @@
 // memory.
 
 #include "appliedwrites.h"
+#include "benchreport.h"
 #include "coresimprocess.h"
 #include "panelprocess.h"
 #include "processmetrics.h"
@@ -32,29 +33,9 @@ constexpr int quietMs = 10000;
 constexpr int drainLimitMs = 600000;
 constexpr int settleAfterDrainS = 5;
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(' ', 0, 2)
-                                          : QString();
-}
-
 QString megabytes(qint64 kb)
 {
     return QString::asprintf("%.1f MB", kb / 1024.0);
-}
-
-void printLine(const QString &label, const QString &value)
-{
-    std::printf("%-52s %s\n", qPrintable(label), qPrintable(value));
-}
-
-QString others(const WriteFlood::Tally &tally)
-{
-    QStringList kinds;
-    for (auto it = tally.others.cbegin(); it != tally.others.cend(); ++it)
-        kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
-    return kinds.isEmpty() ? QStringLiteral("none") : kinds.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -105,7 +86,7 @@ int main(int argc, char *argv[])
               QString::asprintf("%llu (%.0f a second)", static_cast<unsigned long long>(tally.acknowledged),
                                 double(tally.acknowledged) / seconds));
     printLine("refused with exception 06 (busy):", QString::number(tally.busy));
-    printLine("other exceptions and errors:", others(tally));
+    printLine("other exceptions and errors:", countsText(tally.others));
     printLine("writes applied by the controller:",
               QStringLiteral("%1 (stats writes=%2 before, %3 after)")
                   .arg(drain.applied)

@@ -14,6 +14,7 @@
 // Usage: bench_modbus [--rounds N] [--seconds S]
 //        bench_modbus --reference-slave PORT    (the reference slave alone)
 
+#include "benchreport.h"
 #include "coresimprocess.h"
 #include "libmodbusmaster.h"
 #include "panelprocess.h"
@@ -101,13 +102,6 @@ quint16 freePort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(file.readAll()).section(' ', 0, 2);
 }
 
 // Polls until a libmodbus master gets an answer to probe(), or timeoutMs.

@@ -358,7 +358,8 @@ void MainApplication::sendRequestNtp()
 void MainApplication::replyReceivedNtp(const QHostAddress &, quint16, const NtpReply &reply)
 {
     const QDateTime time = currentDateTime().addMSecs(reply.localClockOffset());
-    m_parameters->set(562, quint32(time.toSecsSinceEpoch()), 2);
+    m_parameters->set(ParamWrite { 562, quint32(time.toSecsSinceEpoch()), Parameters::eventTypeTimeSync,
+                                   WriteSource::NetworkTime });
     qWarning() << "NTP client: sync time -" << time;
 }
 

@@ -193,8 +193,7 @@ int Parameters::set(quint16 id, int value, int eventType)
 
 int Parameters::set(quint16 id, quint32 value, int eventType)
 {
-    const WriteSource source = eventType == eventTypeTimeSync ? WriteSource::NetworkTime : WriteSource::Panel;
-    return set(ParamWrite { id, value, eventType, source });
+    return set(ParamWrite { id, value, eventType });
 }
 
 int Parameters::set(const ParamWrite &write)

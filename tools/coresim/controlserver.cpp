@@ -274,7 +274,7 @@ QString ControlServer::fault(const QStringList &words)
 QString ControlServer::refuseWrites(const QStringList &words)
 {
     if (words.size() == 2 && words.at(1) == QLatin1String("clear")) {
-        m_core->takeAllWrites();
+        m_core->clearRefusedWrites();
         return okLine();
     }
     quint32 id = 0;

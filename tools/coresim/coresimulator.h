@@ -125,7 +125,8 @@ public:
     // Refuses every write of parameter `id` from now on, or takes them again,
     // so that a test sees the panel deal with a refusal it cannot avoid.
     void refuseWrites(quint16 id, bool refuse);
-    void takeAllWrites() { m_refusedIds.clear(); }
+    // Takes the writes of every parameter again.
+    void clearRefusedWrites() { m_refusedIds.clear(); }
 
     struct AppliedWrite
     {
