@@ -17059,5 +17059,275 @@ Save at least one profile first</translation>
         <source>ВНР: время удержания</source>
         <translation>Ramp-up: hold time</translation>
     </message>
+    <message>
+        <source>Ан. вх. 1: задерж. срабат.</source>
+        <translation>AI 1: trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1: задержка АПВ</source>
+        <translation>AI 1: restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1: кол-во АПВ</source>
+        <translation>AI 1: restart limit</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1: сброс сч. АПВ</source>
+        <translation>AI 1: restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: задерж. срабат.</source>
+        <translation>AI 2: trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: задержка АПВ</source>
+        <translation>AI 2: restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: кол-во АПВ</source>
+        <translation>AI 2: restart limit</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: сброс сч. АПВ</source>
+        <translation>AI 2: restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: задерж. срабат.</source>
+        <translation>AI 3: trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: задержка АПВ</source>
+        <translation>AI 3: restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: кол-во АПВ</source>
+        <translation>AI 3: restart limit</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: сброс сч. АПВ</source>
+        <translation>AI 3: restart count reset</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: задерж. срабат.</source>
+        <translation>AI 4: trip delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: задержка АПВ</source>
+        <translation>AI 4: restart delay</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: кол-во АПВ</source>
+        <translation>AI 4: restart limit</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: сброс сч. АПВ</source>
+        <translation>AI 4: restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: задерж. срабат.</source>
+        <translation>DI 1: trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: задержка АПВ</source>
+        <translation>DI 1: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: кол-во АПВ</source>
+        <translation>DI 1: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: сброс сч. АПВ</source>
+        <translation>DI 1: restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: задерж. срабат.</source>
+        <translation>DI 2: trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: задержка АПВ</source>
+        <translation>DI 2: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: кол-во АПВ</source>
+        <translation>DI 2: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: сброс сч. АПВ</source>
+        <translation>DI 2: restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: задерж. срабат.</source>
+        <translation>DI 3: trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: задержка АПВ</source>
+        <translation>DI 3: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: кол-во АПВ</source>
+        <translation>DI 3: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: сброс сч. АПВ</source>
+        <translation>DI 3: restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: задерж. срабат.</source>
+        <translation>DI 4: trip delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: задержка АПВ</source>
+        <translation>DI 4: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: кол-во АПВ</source>
+        <translation>DI 4: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: сброс сч. АПВ</source>
+        <translation>DI 4: restart count reset</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: тип</source>
+        <translation>DI 1: type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: действие</source>
+        <translation>DI 1: action</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: действие</source>
+        <translation>DI 2: action</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: тип сигнала</source>
+        <translation>AI 4: signal type</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7: действие</source>
+        <translation>DI 7: action</translation>
+    </message>
+    <message>
+        <source>Защита по цифр. вх. 7</source>
+        <translation>DI 7 protection</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7: задержка АПВ</source>
+        <translation>DI 7: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7: кол-во АПВ</source>
+        <translation>DI 7: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8: задержка АПВ</source>
+        <translation>DI 8: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8: кол-во АПВ</source>
+        <translation>DI 8: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9: задержка АПВ</source>
+        <translation>DI 9: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9: кол-во АПВ</source>
+        <translation>DI 9: restart limit</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10: задержка АПВ</source>
+        <translation>DI 10: restart delay</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10: кол-во АПВ</source>
+        <translation>DI 10: restart limit</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4: значение</source>
+        <translation>AO 4: value</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15: состояние</source>
+        <translation>DI 15: state</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20: состояние</source>
+        <translation>DI 20: state</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13: функция</source>
+        <translation>DI 13: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14: функция</source>
+        <translation>DI 14: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15: функция</source>
+        <translation>DI 15: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16: функция</source>
+        <translation>DI 16: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17: функция</source>
+        <translation>DI 17: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18: функция</source>
+        <translation>DI 18: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19: функция</source>
+        <translation>DI 19: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20: функция</source>
+        <translation>DI 20: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21: функция</source>
+        <translation>DI 21: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22: функция</source>
+        <translation>DI 22: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23: функция</source>
+        <translation>DI 23: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24: функция</source>
+        <translation>DI 24: function</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: имя</source>
+        <translation>DI 4: name</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10: имя</source>
+        <translation>DI 10: name</translation>
+    </message>
+    <message>
+        <source>Удаление архивов:</source>
+        <translation>Deleting logs:</translation>
+    </message>
+    <message>
+        <source>Удаление служебных архивов:</source>
+        <translation>Deleting service logs:</translation>
+    </message>
+    <message>
+        <source>Сбросить уставки по умолчанию?</source>
+        <translation>Reset set-points to default?</translation>
+    </message>
+    <message>
+        <source>Значение 0 не подтверждает параметр.
+Введите действительное значение</source>
+        <translation>A value of 0 does not confirm the parameter.
+Enter the actual value</translation>
+    </message>
 </context>
 </TS>

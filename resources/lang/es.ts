@@ -17059,5 +17059,275 @@ Guarde al menos un perfil</translation>
         <source>ВНР: время удержания</source>
         <translation>Puesta en rég.: t. retención</translation>
     </message>
+    <message>
+        <source>Ан. вх. 1: задерж. срабат.</source>
+        <translation>EA 1: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1: задержка АПВ</source>
+        <translation>EA 1: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1: кол-во АПВ</source>
+        <translation>EA 1: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 1: сброс сч. АПВ</source>
+        <translation>EA 1: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: задерж. срабат.</source>
+        <translation>EA 2: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: задержка АПВ</source>
+        <translation>EA 2: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: кол-во АПВ</source>
+        <translation>EA 2: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 2: сброс сч. АПВ</source>
+        <translation>EA 2: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: задерж. срабат.</source>
+        <translation>EA 3: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: задержка АПВ</source>
+        <translation>EA 3: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: кол-во АПВ</source>
+        <translation>EA 3: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 3: сброс сч. АПВ</source>
+        <translation>EA 3: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: задерж. срабат.</source>
+        <translation>EA 4: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: задержка АПВ</source>
+        <translation>EA 4: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: кол-во АПВ</source>
+        <translation>EA 4: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: сброс сч. АПВ</source>
+        <translation>EA 4: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: задерж. срабат.</source>
+        <translation>ED 1: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: задержка АПВ</source>
+        <translation>ED 1: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: кол-во АПВ</source>
+        <translation>ED 1: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: сброс сч. АПВ</source>
+        <translation>ED 1: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: задерж. срабат.</source>
+        <translation>ED 2: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: задержка АПВ</source>
+        <translation>ED 2: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: кол-во АПВ</source>
+        <translation>ED 2: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: сброс сч. АПВ</source>
+        <translation>ED 2: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: задерж. срабат.</source>
+        <translation>ED 3: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: задержка АПВ</source>
+        <translation>ED 3: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: кол-во АПВ</source>
+        <translation>ED 3: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 3: сброс сч. АПВ</source>
+        <translation>ED 3: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: задерж. срабат.</source>
+        <translation>ED 4: retardo de disparo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: задержка АПВ</source>
+        <translation>ED 4: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: кол-во АПВ</source>
+        <translation>ED 4: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: сброс сч. АПВ</source>
+        <translation>ED 4: reinicio cuenta rearr.</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: тип</source>
+        <translation>ED 1: tipo</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 1: действие</source>
+        <translation>ED 1: acción</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 2: действие</source>
+        <translation>ED 2: acción</translation>
+    </message>
+    <message>
+        <source>Ан. вх. 4: тип сигнала</source>
+        <translation>EA 4: tipo de señal</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7: действие</source>
+        <translation>ED 7: acción</translation>
+    </message>
+    <message>
+        <source>Защита по цифр. вх. 7</source>
+        <translation>Protección ED 7</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7: задержка АПВ</source>
+        <translation>ED 7: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 7: кол-во АПВ</source>
+        <translation>ED 7: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8: задержка АПВ</source>
+        <translation>ED 8: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 8: кол-во АПВ</source>
+        <translation>ED 8: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9: задержка АПВ</source>
+        <translation>ED 9: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 9: кол-во АПВ</source>
+        <translation>ED 9: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10: задержка АПВ</source>
+        <translation>ED 10: retardo de rearranque</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10: кол-во АПВ</source>
+        <translation>ED 10: límite de rearranques</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 4: значение</source>
+        <translation>SA 4: valor</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15: состояние</source>
+        <translation>ED 15: estado</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20: состояние</source>
+        <translation>ED 20: estado</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 13: функция</source>
+        <translation>ED 13: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 14: функция</source>
+        <translation>ED 14: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 15: функция</source>
+        <translation>ED 15: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 16: функция</source>
+        <translation>ED 16: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 17: функция</source>
+        <translation>ED 17: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 18: функция</source>
+        <translation>ED 18: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 19: функция</source>
+        <translation>ED 19: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 20: функция</source>
+        <translation>ED 20: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 21: функция</source>
+        <translation>ED 21: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 22: функция</source>
+        <translation>ED 22: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 23: функция</source>
+        <translation>ED 23: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 24: функция</source>
+        <translation>ED 24: función</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 4: имя</source>
+        <translation>ED 4: nombre</translation>
+    </message>
+    <message>
+        <source>Цифр. вх. 10: имя</source>
+        <translation>ED 10: nombre</translation>
+    </message>
+    <message>
+        <source>Удаление архивов:</source>
+        <translation>Borrando registros:</translation>
+    </message>
+    <message>
+        <source>Удаление служебных архивов:</source>
+        <translation>Borrando registros de servicio:</translation>
+    </message>
+    <message>
+        <source>Сбросить уставки по умолчанию?</source>
+        <translation>¿Restablecer consignas por defecto?</translation>
+    </message>
+    <message>
+        <source>Значение 0 не подтверждает параметр.
+Введите действительное значение</source>
+        <translation>Un valor 0 no confirma el parámetro.
+Introduzca el valor real</translation>
+    </message>
 </context>
 </TS>

@@ -506,7 +506,6 @@ void MainApplication::initGuiContext()
 {
     GuiContext::setParameters(m_parameters);
     GuiContext::mainMenu = [] { return new MainMenu; };
-    GuiContext::mainMenuForms = [] { return MainMenu::createNextForm(); };
     GuiContext::logMenu = [this] { return new LogMenu(m_logEvent); };
     GuiContext::stateScreens = [] { return BaseStatusForm::createNextForm(); };
     GuiContext::isConfirmed = [this] { return !m_parametersCheck || m_parametersCheck->isConfirmed(); };

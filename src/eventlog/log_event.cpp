@@ -256,6 +256,12 @@ QString LogEvent::messageByClass(const EventRecord &record, float value1, float 
     }
 }
 
+QString LogEvent::changedParamName(unsigned short id)
+{
+    const QString own = getTextFromId(id);
+    return own != QString::number(id) ? own : Common::getTextFromId(id);
+}
+
 QString LogEvent::setpointChangeMessage(unsigned short id, float value1, float value2) const
 {
     const QString enumerated = getTextChangeSetpoint(id, value1, value2);
@@ -263,11 +269,11 @@ QString LogEvent::setpointChangeMessage(unsigned short id, float value1, float v
         return enumerated;
     if (m_params && m_params->getParameter(id)) {
         return QStringLiteral("%1. %2: %3 -> %4 %5")
-            .arg(QObject::tr("ИзмПарам"), getTextFromId(id), formattedValue(id, value1),
+            .arg(QObject::tr("ИзмПарам"), changedParamName(id), formattedValue(id, value1),
                  formattedValue(id, value2), unitText(id));
     }
     return QStringLiteral("%1. %2: %3 -> %4")
-        .arg(QObject::tr("ИзмПарам"), getTextFromId(id), QString::number(double(value1)),
+        .arg(QObject::tr("ИзмПарам"), changedParamName(id), QString::number(double(value1)),
              QString::number(double(value2)));
 }
 

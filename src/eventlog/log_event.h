@@ -57,6 +57,9 @@ public:
     // The log's own names of parameters and settings; the number itself for
     // an identifier without a name.
     static QString getTextFromId(int id);
+    // The name of a changed set-point: the log's own, else the one the
+    // screens show it by.
+    static QString changedParamName(unsigned short id);
 
 public slots:
     void slotNewEvent(QByteArray record);

@@ -1,10 +1,7 @@
 #include "log_event_form.h"
 
 #include "eventitem.h"
-#include "guicontext.h"
 #include "log_event.h"
-#include "logmenu.h"
-#include "mainwindow.h"
 
 #include <QKeyEvent>
 
@@ -102,9 +99,5 @@ void LogEventForm::keyPressEvent(QKeyEvent *event)
 void LogEventForm::returnBackForm()
 {
     m_timer.stop();
-    // Back into the main menu's list, so that going further back focuses
-    // the archives button; without that list, the archives menu alone.
-    const QList<BaseForm *> forms
-        = GuiContext::mainMenuForms ? GuiContext::mainMenuForms() : QList<BaseForm *> { new LogMenu(m_log) };
-    MainWindow::instance()->addForm(forms, QStringLiteral("LogMenu"));
+    BaseForm::returnBackForm();
 }

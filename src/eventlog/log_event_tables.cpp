@@ -1,30 +1,15 @@
 // The fixed tables of the event texts: protection names, the parameters
-// that format trip values, the single service events and the set-point
-// changes shown in words.
+// that format trip values and the single service events. Set-point changes
+// of enumerated settings are shown in the words of the parameter's own value
+// list (Common::valueList), the list its combo box offers.
 
 #include "codetext.h"
 #include "common.h"
 #include "log_event.h"
 
-#include <algorithm>
-#include <iterator>
 #include <QObject>
 
 namespace {
-
-struct IdText
-{
-    unsigned short id;
-    const char *text;
-};
-
-template<std::size_t N> const char *lookup(const IdText (&table)[N], unsigned short id)
-{
-    const auto found
-        = std::lower_bound(std::begin(table), std::end(table), id,
-                           [](const IdText &entry, unsigned short key) { return entry.id < key; });
-    return found != std::end(table) && found->id == id ? found->text : nullptr;
-}
 
 struct IdRange
 {
@@ -241,106 +226,6 @@ const struct { unsigned short id; const char *text; const char *tag; } sensorFai
 
 static_assert(sortedByCode(serviceTexts), "service texts must be sorted by identifier");
 
-using EnumText = QString (*)(quint16);
-
-QString unitTemperature(quint16 code)
-{
-    return Common::getTextUnitTemperature(quint8(code));
-}
-QString unitFlow(quint16 code)
-{
-    return Common::getTextUnitFlow(quint8(code));
-}
-QString unitAcceleration(quint16 code)
-{
-    return Common::getTextUnitAcceleration(quint8(code));
-}
-QString unitPressure(quint16 code)
-{
-    return Common::getTextUnitPressure(quint8(code));
-}
-QString unitPowerMotor(quint16 code)
-{
-    return Common::getTextUnitPowerMotor(quint8(code));
-}
-
-// Set-point changes of enumerated settings are shown in the words of the
-// setting's combo box on the screens, so the journal and the screen agree.
-
-// clang-format off
-// Switches whose combo box offers "Откл" / "Вкл".
-constexpr unsigned short onOffSwitches[] = {
-    // Station settings, filters, bypass contactors, drive service
-    571, 712, 713, 849, 1052, 1101, 1353, 1372, 1393, 1663, 2087, 2161, 10229,
-    // Restart permissions of the protections
-    1484, 1485, 1486, 1487, 1488, 1489, 1490, 1491, 1492, 1493, 1494, 1495, 1496, 1497, 1498,
-    1499, 1500, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1577,
-    1807, 1829, 1851, 1873, 1895, 1917, 1939, 1961, 1983, 2005, 2027, 2049, 2075, 2107,
-};
-
-// Protection modes: off, block, restart, on.
-constexpr unsigned short protectionModes[] = {
-    43, 58, 73, 88, 103, 118, 133, 148, 163, 178, 193, 208, 223, 238, 253, 268, 283, 298, 313,
-    328, 343, 358, 373, 388, 402, 417, 778, 918, 936, 967, 1239, 1256, 1273, 1290, 1560,
-    1790, 1812, 1834, 1856, 1878, 1900, 1922, 1944, 1966, 1988, 2010, 2032, 2056, 2088,
-};
-
-// Start modes and technological modes: off, once, always, on.
-constexpr unsigned short runningModes[] = {
-    447, 455, 464, 474, 483, 494, 499, 503, 673, 680, 691, 783, 955, 1000, 1012, 1020, 1057,
-    1122, 1336, 1447,
-};
-// clang-format on
-
-const struct
-{
-    unsigned short id;
-    EnumText text;
-} otherEnumerations[] = {
-    { 14, Common::getTextRgmRun },
-    { 15, Common::getTextOperatingMode },
-    { 39, Common::getTextDhsType },
-    { 110, Common::getTextPhaseRotation },
-    { 570, Common::getTextLanguage },
-    { 578, Common::getTextScadaType },
-    { 582, Common::getTextScadaParity },
-    { 585, unitPressure },
-    { 586, unitTemperature },
-    { 587, unitAcceleration },
-    { 589, unitFlow },
-    { 685, Common::getTextVsdType },
-    { 705, Common::getTextEmType },
-    { 782, Common::getTextTypeMtr },
-    { 800, Common::getTextDiType },
-    { 801, Common::getTextDiType },
-    { 802, Common::getTextDiType },
-    { 803, Common::getTextDiType },
-    { 1030, Common::getTextMotorProfile },
-    { 1330, Common::getTextOilCompany },
-    { 1650, unitPowerMotor },
-};
-
-template<std::size_t N> bool listed(const unsigned short (&ids)[N], unsigned short id)
-{
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-// The text function of an enumerated setting; null for any other parameter.
-EnumText enumeratedText(unsigned short id)
-{
-    if (listed(onOffSwitches, id))
-        return Common::getTextOnOff;
-    if (listed(protectionModes, id))
-        return Common::getTextProtMode;
-    if (listed(runningModes, id))
-        return Common::getTextRgmMode;
-    for (const auto &entry : otherEnumerations) {
-        if (entry.id == id)
-            return entry.text;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QString LogEvent::getTextEvent(unsigned short id)
@@ -387,15 +272,17 @@ const char *LogEvent::sensorTag(unsigned short id)
 
 QString LogEvent::getTextChangeSetpoint(unsigned short id, float oldValue, float newValue) const
 {
-    const EnumText text = enumeratedText(id);
-    if (!text)
+    const PairList values = Common::valueList(id);
+    if (values.size() == 0)
         return QString();
     // A value the list does not know is shown as its number, as the combo
     // box shows it.
-    const auto words = [text](float value) {
-        const auto code = quint16(unTypeData::fromFloat(value).toInteger());
-        const QString words = text(code);
-        return words.isEmpty() ? QString::number(code) : words;
+    const auto words = [&values](float value) {
+        const qint64 code = unTypeData::fromFloat(value).toInteger();
+        for (int i = 0; i < values.size(); ++i)
+            if (values.key(i) == code)
+                return values.value(i);
+        return QString::number(code);
     };
     return QObject::tr("ИзмПарам") + QStringLiteral(". ") + getTextFromId(id) + QStringLiteral(": ")
         + words(oldValue) + QStringLiteral(" -> ") + words(newValue);

@@ -1,13 +1,7 @@
 #include "logmenu.h"
 
-#include "common.h"
-#include "guicontext.h"
 #include "log_event.h"
 #include "log_event_form.h"
-#include "mainwindow.h"
-#include "messagedialog.h"
-#include "parameters.h"
-#include "progressbardialog.h"
 
 namespace {
 
@@ -28,96 +22,52 @@ constexpr quint16 paramRecalculatedInputs = 2161;
 } // namespace
 
 LogMenu::LogMenu(LogEvent *log, QWidget *parent)
-    : BaseForm(parent, true)
+    : BaseRowsForm(parent)
     , m_log(log)
 {
     setTitle(QObject::tr("Архивы"));
     setObjectName(QStringLiteral("LogMenu"));
 }
 
-void LogMenu::createForm()
+// The copying and its dialogs are run by the controller and the window;
+// the clearing is followed here until the controller clears its command.
+QList<FormRow> LogMenu::formRows() const
 {
-    const Parameters *params = GuiContext::parameters();
-    addButton(QObject::tr("Журнал событий"));
-    addButton(QObject::tr("Считать архив"), SLOT(copyLogs()));
-    addButton(QObject::tr("Очистить архив"), SLOT(deleteLogs()));
-    addButton(QObject::tr("Очистить сервисный архив"), SLOT(deleteDebugLogs()));
-    if (params->getInteger(paramDriveCheck) == 1)
-        addButton(QObject::tr("Записать аварийный лог"), SLOT(writeAlarmLog()));
-    addEdit(QObject::tr("Период записи в работе"), paramPeriodRun);
-    addEdit(QObject::tr("Период записи в останове"), paramPeriodStop);
-    addEdit(QObject::tr("Период экстренной записи"), paramPeriodEmergency);
-    if (params->get(paramSensorType) != 0.0f) {
-        addEdit(QObject::tr("Период записи ТМС"), paramPeriodSensor);
-        addEdit(paramPeriodSensorAfterStop);
-        addComboBox(QObject::tr("Сохранять в архивах отказы датчиков"), paramSaveSensorFailures,
-                    Common::listTextOnOff());
-    }
-    addComboBox(QObject::tr("Пересчитанные значения аналоговых входов"), paramRecalculatedInputs,
-                Common::listTextOnOff());
+    const FormCommand deleteLogs = FormCommand::write(paramDeleteLogs)
+                                       .withAccessMode(2)
+                                       .ask(QT_TRANSLATE_NOOP("QObject", "Удалить все архивы?"))
+                                       .withProgress(QT_TRANSLATE_NOOP("QObject", "Удаление архивов:"))
+                                       .whenDone(QT_TRANSLATE_NOOP("QObject", "Удаление архивов завершено!"));
+    const FormCommand deleteDebugLogs
+        = FormCommand::write(paramDeleteDebugLogs)
+              .withAccessMode(2)
+              .withProgress(QT_TRANSLATE_NOOP("QObject", "Удаление служебных архивов:"));
+    const FormCommand writeAlarmLog
+        = FormCommand::write(paramWriteAlarmLog)
+              .ask(QT_TRANSLATE_NOOP("QObject",
+                                     "Будет перезаписан самый старый аварийных архив. Продолжить?"));
+    return {
+        FormRow::opens(QT_TRANSLATE_NOOP("QObject", "Журнал событий")),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Считать архив"),
+                               FormCommand::write(paramCopyLogs)),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Очистить архив"), deleteLogs),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Очистить сервисный архив"), deleteDebugLogs),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Записать аварийный лог"), writeAlarmLog)
+            .when(paramDriveCheck, RowValue::is<1>),
+        FormRow::edit(paramPeriodRun),
+        FormRow::edit(paramPeriodStop),
+        FormRow::edit(paramPeriodEmergency),
+        FormRow::edit(paramPeriodSensor).when(paramSensorType, RowValue::nonZero),
+        FormRow::edit(paramPeriodSensorAfterStop).when(paramSensorType, RowValue::nonZero),
+        FormRow::combo(paramSaveSensorFailures,
+                       QT_TRANSLATE_NOOP("QObject", "Сохранять в архивах отказы датчиков"))
+            .when(paramSensorType, RowValue::nonZero),
+        FormRow::combo(paramRecalculatedInputs,
+                       QT_TRANSLATE_NOOP("QObject", "Пересчитанные значения аналоговых входов")),
+    };
 }
 
 void LogMenu::setFormsList()
 {
     BaseForm::setFormsList(QList<BaseForm *> { new LogEventForm(m_log) });
-}
-
-void LogMenu::returnBackForm()
-{
-    if (GuiContext::mainMenu)
-        MainWindow::instance()->addForm(GuiContext::mainMenu(), -1);
-}
-
-void LogMenu::copyLogs()
-{
-    // The copying and its dialogs are run by the controller and the window.
-    if (isAccess(paramCopyLogs, 0))
-        GuiContext::parameters()->set(paramCopyLogs, 1);
-}
-
-void LogMenu::deleteLogs()
-{
-    if (!isAccess(paramDeleteLogs, 2) || !isConfirmed(QObject::tr("Удалить все архивы?")))
-        return;
-    ProgressBarDialog *progress
-        = runWithProgress(QObject::tr("Удаление архивов") + QLatin1Char(':'), paramDeleteLogs);
-    // Accepted only when the controller clears the command; the dialog's own
-    // timer rejects it, and then nothing is claimed.
-    connect(progress, &QDialog::accepted, MainWindow::instance(), [] {
-        auto *done = new MessageDialog(QObject::tr("Удаление архивов завершено!"), MessageDialog::Information,
-                                       MainWindow::instance());
-        done->show();
-    });
-}
-
-void LogMenu::deleteDebugLogs()
-{
-    if (isAccess(paramDeleteDebugLogs, 2))
-        runWithProgress(QObject::tr("Удаление служебных архивов") + QLatin1Char(':'), paramDeleteDebugLogs);
-}
-
-void LogMenu::writeAlarmLog()
-{
-    if (isConfirmed(QObject::tr("Будет перезаписан самый старый аварийных архив. Продолжить?")))
-        GuiContext::parameters()->set(paramWriteAlarmLog, 1);
-}
-
-bool LogMenu::isConfirmed(const QString &question)
-{
-    // "Нет" and the dialog's close timer both end in reject.
-    auto *dialog = new MessageDialog(question, MessageDialog::Question, this);
-    return dialog->exec() == QDialog::Accepted;
-}
-
-bool LogMenu::isAccess(quint16 id, int mode)
-{
-    return GuiContext::hasAccess(this, id, mode);
-}
-
-ProgressBarDialog *LogMenu::runWithProgress(const QString &title, quint16 id)
-{
-    auto *progress = new ProgressBarDialog(title, MainWindow::instance(), id, true);
-    GuiContext::parameters()->set(id, 1);
-    progress->show();
-    return progress;
 }

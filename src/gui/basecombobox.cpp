@@ -4,7 +4,9 @@
 #include "common.h"
 #include "guicontext.h"
 #include "mainwindow.h"
+#include "messagedialog.h"
 #include "parameterdef.h"
+#include "parameters.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -125,9 +127,45 @@ void BaseComboBox::slotEditingEnd()
 bool BaseComboBox::commit(int value)
 {
     const bool ok = setValue(value);
-    if (!ok)
+    if (!ok) {
         undoChanges();
+        // A refusal within the limits is the link's full write queue, which
+        // the store logs; the operator's choice was sound.
+        if (!isWithinLimits(value))
+            showOutOfRange();
+    }
     return ok;
+}
+
+bool BaseComboBox::isWithinLimits(int value) const
+{
+    const ParameterDef *def = parameter();
+    return def && Common::checkRange(value, def->min, def->max, static_cast<unsigned int>(def->discret));
+}
+
+// A list may offer a value the controller's limits exclude: the operator
+// is told why the choice did not take, in the words of the edit rows.
+void BaseComboBox::showOutOfRange()
+{
+    const ParameterDef *def = parameter();
+    // A date-time has no range to name.
+    if (!def || def->physic == 1)
+        return;
+    const QString text
+        = QStringLiteral("%1\n%2\n[%3 ... %4]")
+              .arg(QObject::tr("Значение вне диапазона"), QObject::tr("Диапазон допустимых значений"),
+                   limitText(def->min), limitText(def->max));
+    QWidget *owner = MainWindow::instance();
+    auto *message = new MessageDialog(text, MessageDialog::Warning, owner ? owner : window());
+    message->show();
+}
+
+// A limit as the value field of an edit row shows it.
+QString BaseComboBox::limitText(float limit) const
+{
+    const ParameterDef *def = parameter();
+    const float shown = GuiContext::parameters()->convertFrom(limit, def, false, true);
+    return Common::getTextValue(unTypeData::fromFloat(shown), def, true);
 }
 
 void BaseComboBox::slotEditingBreak()

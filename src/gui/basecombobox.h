@@ -7,7 +7,9 @@ class ComboBox;
 
 // A row choosing a parameter's value from a list of (value, text) pairs.
 // Enter (or a double tap) opens the list when the operator has access,
-// choosing an item writes its value, Escape or a tap elsewhere cancels.
+// choosing an item writes its value, Escape or a tap elsewhere cancels. A
+// value outside the parameter's limits is refused with a message that names
+// the range.
 class BaseComboBox : public BaseParamWidget
 {
     Q_OBJECT
@@ -47,6 +49,9 @@ protected:
 
 private:
     QString unlistedText(int value) const;
+    bool isWithinLimits(int value) const;
+    void showOutOfRange();
+    QString limitText(float limit) const;
     void endEdit();
 
     int m_row;

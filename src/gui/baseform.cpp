@@ -12,16 +12,19 @@
 #include "baseuuidwidget.h"
 #include "common.h"
 #include "datetimeeditwidget.h"
+#include "formcommand.h"
 #include "guicontext.h"
 #include "mainwindow.h"
 #include "parameters.h"
 #include "pushbutton.h"
 #include "statuspushbutton.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDebug>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QScrollBar>
 #include <QScroller>
@@ -114,6 +117,40 @@ void BaseForm::createForm(int widgetIndex)
 
 void BaseForm::setFormsList() { }
 
+QList<BaseForm *> BaseForm::childForms()
+{
+    setFormsList();
+    QList<BaseForm *> children;
+    children.swap(m_formsList);
+    return children;
+}
+
+bool BaseForm::isEditing() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const QWidget *row) {
+        if (const auto *edit = qobject_cast<const BaseEditWidget *>(row))
+            return edit->isEditing();
+        if (const auto *combo = qobject_cast<const BaseComboBox *>(row))
+            return combo->isEditing();
+        return false;
+    });
+}
+
+void BaseForm::returnBackForm()
+{
+    emit signalBack();
+}
+
+void BaseForm::requestRebuild()
+{
+    emit signalRebuildRequested();
+}
+
+void BaseForm::openForms(const std::function<QList<BaseForm *>()> &factory, int index)
+{
+    emit signalOpenForms(factory, index);
+}
+
 QWidget *BaseForm::rowWidget(int row) const
 {
     return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
@@ -144,10 +181,10 @@ void BaseForm::appendRow(QWidget *widget)
     ++m_rowCount;
 }
 
-PushButton *BaseForm::addButton(const QString &text, const char *slot, const QPixmap &icon)
+PushButton *BaseForm::addButton(const QString &text, const std::function<void()> &action, const QPixmap &icon)
 {
     auto *button = new PushButton(m_rowCount, text, icon, m_content);
-    connect(button, SIGNAL(clicked(int)), this, slot);
+    connect(button, &PushButton::clicked, this, [action] { action(); });
     connect(button, &PushButton::mousePress, this, &BaseForm::mousePress);
     appendRow(button);
     return button;
@@ -194,7 +231,12 @@ BaseEditWidget *BaseForm::addEdit(const QString &name, quint16 id)
 
 DateTimeEditWidget *BaseForm::addDateTimeEdit(quint16 id)
 {
-    return appendEditRow(new DateTimeEditWidget(id, m_rowCount, m_content), Common::getTextFromId(id));
+    return addDateTimeEdit(Common::getTextFromId(id), id);
+}
+
+DateTimeEditWidget *BaseForm::addDateTimeEdit(const QString &name, quint16 id)
+{
+    return appendEditRow(new DateTimeEditWidget(id, m_rowCount, m_content), name);
 }
 
 BasePassEditWidget *BaseForm::addPassEdit(quint16 id)
@@ -325,20 +367,82 @@ void BaseForm::insertWidget(QWidget *widget)
     verticalScrollBar()->setValue(scrolled + widget->sizeHint().height() + rowSpacing);
 }
 
+QString BaseForm::rowName(const FormRow &row)
+{
+    if (!row.label.isEmpty())
+        return row.label;
+    return row.name ? QObject::tr(row.name) : Common::getTextFromId(row.id);
+}
+
+PairList BaseForm::rowValues(const FormRow &row)
+{
+    return row.values ? row.values() : Common::valueList(row.id);
+}
+
+void BaseForm::addRow(const FormRow &row)
+{
+    const QString name = rowName(row);
+    const PairList values = row.hasValueList() ? rowValues(row) : PairList();
+    if (row.hasValueList() && values.size() == 0)
+        qCritical().noquote()
+            << QStringLiteral("%1: parameter %2 has no value list").arg(objectName()).arg(row.id);
+    switch (row.kind) {
+    case FormRow::Combo:
+        addComboBox(name, row.id, values);
+        break;
+    case FormRow::Edit:
+        addEdit(name, row.id);
+        break;
+    case FormRow::Status:
+        addStatusNum(name, row.id);
+        break;
+    case FormRow::StatusText:
+        addStatusText(name, row.id, values);
+        break;
+    case FormRow::Bits:
+        addStatusNum(name, row.id, true);
+        break;
+    case FormRow::Text:
+        addStringEdit(name, row.id, row.more.value(0));
+        break;
+    case FormRow::Address:
+        addAddrEdit(name, row.id, row.more.value(0), row.more.value(1), row.more.value(2));
+        break;
+    case FormRow::DateTime:
+        addDateTimeEdit(name, row.id);
+        break;
+    case FormRow::Password:
+        addPassEdit(name, row.id);
+        break;
+    case FormRow::Command:
+        addButton(name, [this, command = row.command] {
+            runFormCommand(this, command, QString::number(double(command.value)));
+        });
+        break;
+    case FormRow::Button:
+        addButton(name, [this, action = row.action] { action(this); });
+        break;
+    case FormRow::Opens:
+        addButton(name);
+        break;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Navigation
 
 void BaseForm::showNextForm(int row)
 {
-    setFormsList();
+    const QList<BaseForm *> forms = childForms();
     const int position = m_buttonRows.indexOf(row);
-    if (position < 0 || position >= m_formsList.size())
+    if (position < 0 || position >= forms.size()) {
+        qDeleteAll(forms);
         return;
-    // The siblings replace this form's list, this form included.
-    const QList<BaseForm *> forms = m_formsList;
-    m_formsList.clear();
-    if (MainWindow *window = MainWindow::instance())
-        window->addChildForms(forms, position);
+    }
+    // The siblings replace this form's list, this form included; outside
+    // a form area nobody takes them.
+    if (isSignalConnected(QMetaMethod::fromSignal(&BaseForm::signalOpenChildren)))
+        emit signalOpenChildren(forms, position);
     else
         qDeleteAll(forms);
 }

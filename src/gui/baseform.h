@@ -1,8 +1,10 @@
 #pragma once
 
+#include "formrow.h"
 #include "headerwidget.h"
 #include "pairlist.h"
 
+#include <functional>
 #include <QList>
 #include <QPixmap>
 #include <QScrollArea>
@@ -27,9 +29,10 @@ class StatusPushButton;
 
 // A screen: a vertical, touch-scrollable list of rows (parameter rows and
 // buttons), one of which has the focus. A form knows its title and footer
-// text, builds its rows when first shown (createForm), builds the sibling
-// forms its buttons open (setFormsList) and rebuilds its parent when the
-// operator goes back (returnBackForm).
+// text, builds its rows when first shown (createForm) and the forms its
+// buttons open (setFormsList). It never names its parent: going back,
+// opening a list and rebuilding are requests to the form area, which
+// keeps the route the operator came by.
 class BaseForm : public QScrollArea
 {
     Q_OBJECT
@@ -49,6 +52,18 @@ public:
     void createForm(int widgetIndex);
     void setFormsList(const QList<BaseForm *> &forms) { m_formsList = forms; }
     QList<BaseForm *> formsList() const { return m_formsList; }
+    // The forms this form's buttons open, new and handed over.
+    QList<BaseForm *> childForms();
+    // The row of the button that opens child position; -1 without one.
+    int childButtonRow(int position) const { return m_buttonRows.value(position, -1); }
+
+    // The main menu's entry that leads to this form when it has a fixed
+    // place there (the state screens), else -1. Such a form always starts
+    // a route of its own, and back from it lands on that entry.
+    int mainMenuEntry() const { return m_mainMenuEntry; }
+    void setMainMenuEntry(int entry) { m_mainMenuEntry = entry; }
+    // A row of the form is being edited.
+    bool isEditing() const;
 
     int currentRow() const { return m_currentRow; }
     int rowCount() const { return m_rowCount; }
@@ -58,12 +73,16 @@ public:
     bool isAutoMoveNextParam() const;
 
     // Row factories: each adds the next row and ties its taps to the focus.
-    PushButton *addButton(const QString &text, const char *slot, const QPixmap &icon = QPixmap());
+    // A button that runs action.
+    PushButton *addButton(const QString &text, const std::function<void()> &action,
+                          const QPixmap &icon = QPixmap());
+    // A button that opens the form of its position among the forms list.
     PushButton *addButton(const QString &text, const QPixmap &icon = QPixmap());
     StatusPushButton *addStatusButton(quint16 id, const QString &text, const PairList &icons);
     BaseEditWidget *addEdit(quint16 id);
     BaseEditWidget *addEdit(const QString &name, quint16 id);
     DateTimeEditWidget *addDateTimeEdit(quint16 id);
+    DateTimeEditWidget *addDateTimeEdit(const QString &name, quint16 id);
     BasePassEditWidget *addPassEdit(quint16 id);
     BasePassEditWidget *addPassEdit(const QString &name, quint16 id);
     BaseAddrEditWidget *addAddrEdit(quint16 id1, quint16 id2, quint16 id3, quint16 id4);
@@ -83,11 +102,21 @@ public:
     BaseStatusTextWidget *addStatusText(const QString &name, quint16 id, const PairList &texts);
     void addWidget(QWidget *widget);
     void insertWidget(QWidget *widget);
+    // The row a table row describes.
+    void addRow(const FormRow &row);
+    // The name a table row shows, and its value list (empty when neither
+    // the row nor its parameter has one).
+    static QString rowName(const FormRow &row);
+    static PairList rowValues(const FormRow &row);
 
 public slots:
     virtual void createForm() = 0;
     virtual void setFormsList();
-    virtual void returnBackForm() = 0;
+    // Asks the form area to go back along the route.
+    virtual void returnBackForm();
+    // Asks the form area to build this form's list anew, once the form is
+    // free (no dialog open, no edit in progress).
+    void requestRebuild();
 
     void showNextForm(int row);
     void keyUpPress();
@@ -101,6 +130,11 @@ signals:
     void signalKeyLeftPress();
     void signalKeyRightPress();
     void signalKeyFuncPress();
+    // Requests to the form area.
+    void signalBack();
+    void signalOpenChildren(const QList<BaseForm *> &children, int index);
+    void signalOpenForms(const std::function<QList<BaseForm *>()> &factory, int index);
+    void signalRebuildRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -114,6 +148,9 @@ protected:
     // The rows' parent, and their grid in a grid form (null otherwise), for
     // forms that lay out cells of their own.
     QWidget *contentWidget() const { return m_content; }
+    // Opens the list factory builds, at index, above this form on the
+    // route: back from it returns here.
+    void openForms(const std::function<QList<BaseForm *>()> &factory, int index);
     QGridLayout *gridLayout() const { return m_gridLayout; }
 
 private:
@@ -133,6 +170,7 @@ private:
     QString m_info;
     int m_currentRow = 0;
     int m_rowCount = 0;
+    int m_mainMenuEntry = -1;
     QList<BaseForm *> m_formsList;
     QList<int> m_buttonRows;
     QList<QWidget *> m_rows;

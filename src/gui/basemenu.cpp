@@ -1,15 +1,36 @@
 #include "basemenu.h"
 
+#include "guicontext.h"
+#include "parameters.h"
 #include "statuspushbutton.h"
+
+MenuEntry MenuEntry::when(quint16 param, bool (*holds)(qint64)) const
+{
+    MenuEntry entry = *this;
+    entry.conditions.append({ param, holds });
+    return entry;
+}
 
 BaseMenu::BaseMenu(QWidget *parent)
     : BaseForm(parent, true)
-{ }
+{
+    if (const Parameters *store = GuiContext::parameters())
+        connect(store, &Parameters::signalParamUpdated, this, &BaseMenu::slotParamUpdated);
+}
+
+QList<MenuEntry> BaseMenu::shownEntries(const QList<MenuEntry> &entries, const ParamReader &read)
+{
+    QList<MenuEntry> shown;
+    for (const MenuEntry &entry : entries)
+        if (allConditionsHold(entry.conditions, read))
+            shown.append(entry);
+    return shown;
+}
 
 QList<BaseForm *> BaseMenu::buildForms(const QList<MenuEntry> &entries)
 {
     QList<BaseForm *> forms;
-    for (const MenuEntry &entry : entries)
+    for (const MenuEntry &entry : shownEntries(entries, GuiContext::integerValue))
         forms.append(entry.create());
     return forms;
 }
@@ -25,16 +46,38 @@ PairList BaseMenu::onOffIcons()
 
 void BaseMenu::createForm()
 {
-    for (const MenuEntry &entry : entries()) {
+    const QList<FormRow> leading = leadingRows();
+    const QList<MenuEntry> all = entries();
+    const QList<FormRow> extra = extraRows();
+    addTableRows(leading);
+    for (const MenuEntry &entry : shownEntries(all, GuiContext::integerValue)) {
         if (entry.statusId != 0)
             addStatusButton(entry.statusId, entry.text, entry.statusIcons);
         else
             addButton(entry.text, QPixmap(entry.icon));
     }
-    addExtraRows();
+    addTableRows(extra);
+    m_rebuildIds = rebuildParams();
+    for (const MenuEntry &entry : all)
+        appendConditionParams(entry.conditions, m_rebuildIds);
+    for (const FormRow &row : leading + extra)
+        appendConditionParams(row.conditions, m_rebuildIds);
+}
+
+void BaseMenu::addTableRows(const QList<FormRow> &rows)
+{
+    for (const FormRow &row : rows)
+        if (row.isShown(GuiContext::integerValue))
+            addRow(row);
 }
 
 void BaseMenu::setFormsList()
 {
     BaseForm::setFormsList(buildForms(entries()));
+}
+
+void BaseMenu::slotParamUpdated(quint16 id)
+{
+    if (m_rebuildIds.contains(id))
+        requestRebuild();
 }

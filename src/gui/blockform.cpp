@@ -41,7 +41,7 @@ void BlockForm::createForm()
     updateInfoLabel();
 
     m_buttonRow = rowCount();
-    PushButton *button = addButton(QObject::tr("Снять блокировку"), SLOT(resetBlockChecking()));
+    PushButton *button = addButton(QObject::tr("Снять блокировку"), [this] { resetBlockChecking(); });
     button->setMinimumHeight(buttonHeight);
     if (store)
         connect(store, &Parameters::signalParamUpdated, this, [this](quint16 id) { slotParamUpdated(id); });

@@ -8,7 +8,6 @@ bool coreConnected = true;
 } // namespace
 
 std::function<BaseForm *()> GuiContext::mainMenu;
-std::function<QList<BaseForm *>()> GuiContext::mainMenuForms;
 std::function<BaseForm *()> GuiContext::logMenu;
 std::function<QList<BaseForm *>()> GuiContext::stateScreens;
 std::function<bool(QWidget *, quint16, int, const QString &)> GuiContext::isAccess;

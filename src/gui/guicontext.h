@@ -28,8 +28,6 @@ public:
 
     // MainMenu, the first screen after start and of every return to the top.
     static std::function<BaseForm *()> mainMenu;
-    // The forms of the main menu's buttons, for forms that go back into it.
-    static std::function<QList<BaseForm *>()> mainMenuForms;
     // The archive menu (it needs the application's event cache).
     static std::function<BaseForm *()> logMenu;
     // The state screens (the carousel); empty until they are provided.

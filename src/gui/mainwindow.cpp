@@ -34,9 +34,6 @@ constexpr int idleReturnBlockedMs = 30000;
 constexpr int keyLightMs = 60000;
 constexpr int backlightStepMs = 200;
 constexpr int updateCheckDelayMs = 500;
-// A form under an open dialog may be running the dialog's loop: its
-// rebuild waits until the dialog has gone.
-constexpr int rebuildRetryMs = 500;
 
 // Parameters the window reads and writes.
 constexpr quint16 paramState = 13;
@@ -117,6 +114,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(m_headerWidget, &HeaderWidget::signalKeyLeftPress, m_stackedForm, &StackedForm::slotPrevForm);
     connect(m_headerWidget, &HeaderWidget::signalKeyRightPress, m_stackedForm, &StackedForm::slotNextForm);
+    connect(m_stackedForm, &StackedForm::signalFormsReplaced, this, &MainWindow::forgetReplacedForms);
+    connect(m_stackedForm, &StackedForm::signalRootBack, this, &MainWindow::slotRootBack);
     connect(m_stackedForm, &StackedForm::setTextTitle, m_headerWidget, &HeaderWidget::setTextTitle);
     connect(m_stackedForm, &StackedForm::setTextInfo, m_footer, &FooterWidget::setTextInfo);
     connect(m_stackedForm, &StackedForm::signalSwitchPage, m_headerWidget,
@@ -198,20 +197,17 @@ void MainWindow::write(quint16 id, float value)
 
 void MainWindow::addForm(const QList<BaseForm *> &forms, int index, int widgetIndex)
 {
-    forgetReplacedForms();
-    m_stackedForm->addForm(forms, index, widgetIndex);
+    m_stackedForm->openForms(forms, index, widgetIndex);
 }
 
-void MainWindow::addChildForms(const QList<BaseForm *> &forms, int index)
+void MainWindow::addForm(BaseForm *form, int widgetIndex)
 {
-    forgetReplacedForms();
-    m_stackedForm->addChildForms(forms, index);
+    addForm(QList<BaseForm *> { form }, 0, widgetIndex);
 }
 
-void MainWindow::addRootForms(const std::function<QList<BaseForm *>()> &factory, int widgetIndex)
+void MainWindow::openForms(const std::function<QList<BaseForm *>()> &factory, int index)
 {
-    forgetReplacedForms();
-    m_stackedForm->addRootForms(factory, 0, widgetIndex);
+    m_stackedForm->openForms(factory, index);
 }
 
 void MainWindow::forgetReplacedForms()
@@ -223,55 +219,32 @@ void MainWindow::forgetReplacedForms()
         m_restartForm = nullptr;
 }
 
-void MainWindow::addForm(BaseForm *form, int widgetIndex)
+void MainWindow::showMainMenu(int widgetIndex)
 {
-    // Going back to a menu focuses the button of the form that was open.
-    const int focused = widgetIndex == -1 ? m_stackedForm->currentIndexForm() : 0;
-    addForm(QList<BaseForm *> { form }, 0, focused);
+    if (!GuiContext::mainMenu)
+        return;
+    m_stackedForm->showRoot(
+        [this] {
+            m_mainMenu = GuiContext::mainMenu();
+            return QList<BaseForm *> { m_mainMenu };
+        },
+        0, widgetIndex);
 }
 
-void MainWindow::addForm(const QList<BaseForm *> &forms, const QString &className)
+// Back from the start of the route: the main menu goes to the state
+// screens, a form with its own entry in the main menu to that entry, any
+// other form to the main menu.
+void MainWindow::slotRootBack(BaseForm *shown)
 {
-    int found = -1;
-    for (int i = 0; i < forms.size() && found < 0; ++i)
-        if (QLatin1String(forms.at(i)->metaObject()->className()) == className)
-            found = i;
-    if (found < 0) {
-        addForm(forms, 0, -1);
-        return;
-    }
-    const BaseForm *current = m_stackedForm->currentForm();
-    if (!current || QLatin1String(current->metaObject()->className()) != className) {
-        addForm(forms, found, m_stackedForm->currentIndexForm());
-        return;
-    }
-    // A form rebuilding itself keeps the focused row.
-    const int row = current->currentRow();
-    addForm(forms, found, -1);
-    forms.at(found)->setCurrentWidget(row);
-}
-
-void MainWindow::rebuildShownForm(BaseForm *form, const std::function<QList<BaseForm *>()> &siblings)
-{
-    static const char pending[] = "rebuildPending";
-    if (!form->isVisible() || form->property(pending).toBool())
-        return;
-    if (QApplication::activeModalWidget()) {
-        form->setProperty(pending, true);
-        QTimer::singleShot(rebuildRetryMs, form, [this, form, siblings] {
-            form->setProperty(pending, false);
-            rebuildShownForm(form, siblings);
-        });
-        return;
-    }
-    addForm(siblings(), QLatin1String(form->metaObject()->className()));
+    if (shown && shown == m_mainMenu)
+        showMainParamsForm();
+    else
+        showMainMenu(shown ? qMax(0, shown->mainMenuEntry()) : 0);
 }
 
 void MainWindow::createMainMenu()
 {
-    if (GuiContext::mainMenu)
-        addRootForms([] { return QList<BaseForm *> { GuiContext::mainMenu() }; },
-                     m_stackedForm->currentIndexForm());
+    showMainMenu(m_stackedForm->currentIndexForm());
     const int condition = int(value(paramCondition));
     if (condition == conditionBlocked)
         slotCcsBlock(true);
@@ -289,7 +262,7 @@ void MainWindow::showMainParamsForm()
     } else {
         if (!GuiContext::stateScreens)
             return;
-        addRootForms(GuiContext::stateScreens, -1);
+        m_stackedForm->showRoot(GuiContext::stateScreens, 0, -1);
     }
     m_stackedForm->setCarouselEnabled(true);
 }
@@ -318,7 +291,7 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::rebuildFormsInLanguage()
 {
     if (QApplication::activeModalWidget()) {
-        m_languageTimer.start(rebuildRetryMs);
+        m_languageTimer.start(StackedForm::rebuildRetryMs);
         return;
     }
     m_languageTimer.setInterval(0);
@@ -509,7 +482,7 @@ bool MainWindow::isUnconfirmedParams()
         QStringLiteral("%1\n%2").arg(QObject::tr("ПУСК ЗАПРЕЩЕН"),
                                      QObject::tr("Необходимо подтвердить параметры в мастере настроек")));
     if (GuiContext::settingsWizard)
-        addForm(GuiContext::settingsWizard(), 0);
+        openForms([] { return QList<BaseForm *> { GuiContext::settingsWizard() }; }, 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,16 +44,12 @@ public:
     // network services that own it.
     static std::function<Dialog *(QWidget *)> usbConnectDialog;
 
+    // Shows forms[index] above the route: back returns to the form on show
+    // now. The list cannot be built anew (a language change keeps it).
     void addForm(const QList<BaseForm *> &forms, int index, int widgetIndex);
     void addForm(BaseForm *form, int widgetIndex);
-    void addForm(const QList<BaseForm *> &forms, const QString &className);
-    // A form on show that no longer matches the store builds its list
-    // anew (siblings) and stays on show with the same row focused. Under a
-    // dialog the rebuild waits: the dialog's loop may return into the form.
-    void rebuildShownForm(BaseForm *form, const std::function<QList<BaseForm *>()> &siblings);
-    // Shows the forms that the current form's button at position index
-    // opened (its children).
-    void addChildForms(const QList<BaseForm *> &forms, int index);
+    // The same for the list factory builds, which can be built anew.
+    void openForms(const std::function<QList<BaseForm *>()> &factory, int index);
     void createMainMenu();
     void setTextInfo(const QString &text);
     QString textInfo() const;
@@ -99,6 +96,7 @@ public slots:
     void slotShowUsbConnectDialog();
     void slotSetHlKeyboard(int on = 0);
     void slotSetBacklight(bool on = true);
+    void slotRootBack(BaseForm *shown);
 
 signals:
     // A message shown to the operator in a dialog.
@@ -115,7 +113,9 @@ private:
     // The forms now shown are about to be replaced: forget the block and
     // restart screens among them.
     void forgetReplacedForms();
-    void addRootForms(const std::function<QList<BaseForm *>()> &factory, int widgetIndex);
+    // Starts the route at the main menu, focusing the button of entry
+    // widgetIndex.
+    void showMainMenu(int widgetIndex);
     // Builds the forms on show anew in the language now installed.
     void rebuildFormsInLanguage();
     // Shows a message dialog (non-modal) and tells signalMessage.
@@ -154,6 +154,8 @@ private:
     bool m_restart = false;
     BlockForm *m_blockForm = nullptr;
     RestartForm *m_restartForm = nullptr;
+    // The main menu last built for the start of the route.
+    QPointer<BaseForm> m_mainMenu;
     int m_errorCode = 0;
     bool m_idleSuspended = false;
     bool m_coreConnected = true;

@@ -1,6 +1,7 @@
 #include "messagedialog.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QPointer>
 
 MessageDialog::MessageDialog(const QString &text, MsgType type, QWidget *parent)
@@ -31,6 +32,18 @@ MessageDialog::MessageDialog(const QString &text, MsgType type, QWidget *parent)
 MessageDialog::~MessageDialog()
 {
     qDebug() << QStringLiteral("~%1").arg(QLatin1String(staticMetaObject.className()));
+}
+
+void MessageDialog::inform(QWidget *parent, const QString &text)
+{
+    static QHash<QString, QPointer<MessageDialog>> shown;
+    QPointer<MessageDialog> &open = shown[text];
+    if (open)
+        return;
+    open = new MessageDialog(text, Information, parent);
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->setModal(true);
+    open->show();
 }
 
 bool MessageDialog::ask(QWidget *parent, const QString &question)

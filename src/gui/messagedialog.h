@@ -24,6 +24,10 @@ public:
     // Asks question and waits for the answer: true on "Да" while parent
     // still exists (the question may wait minutes, the screen may be gone).
     static bool ask(QWidget *parent, const QString &question);
+    // Shows an information message, modal, without waiting for it; while
+    // the same text is still on show it is not shown again, so a message
+    // that each showing of a screen may raise never piles up.
+    static void inform(QWidget *parent, const QString &text);
 
 signals:
     void signalOkButton();

@@ -3,6 +3,8 @@
 #include "baseform.h"
 #include "guicontext.h"
 
+#include <QApplication>
+#include <QDebug>
 #include <QSlider>
 #include <QStackedLayout>
 
@@ -27,6 +29,9 @@ StackedForm::StackedForm(QWidget *parent)
     m_slider->hide();
     addWidget(m_slider);
     connect(&m_carousel, &QTimer::timeout, this, &StackedForm::slotNextForm);
+    m_rebuildTimer.setSingleShot(true);
+    m_rebuildTimer.setInterval(0);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &StackedForm::rebuildWhenFree);
 }
 
 StackedForm::~StackedForm()
@@ -34,29 +39,90 @@ StackedForm::~StackedForm()
     removeAllWidgets();
 }
 
-void StackedForm::addForm(const QList<BaseForm *> &forms, int index, int widgetIndex)
-{
-    showForms(forms, index, widgetIndex);
-    placeOnRoute();
-}
+// ---------------------------------------------------------------------------
+// The route
 
-void StackedForm::addRootForms(const FormsFactory &factory, int index, int widgetIndex)
+void StackedForm::showRoot(const FormsFactory &factory, int index, int widgetIndex)
 {
     const QList<BaseForm *> forms = factory();
     if (forms.isEmpty())
         return;
     showForms(forms, index, widgetIndex);
-    const RouteLevel root { factory, classNames(m_forms) };
-    m_route = { root };
-    rememberRoot(root);
+    m_route = { RouteLevel { factory, Opening::Root, QString(), 0, 0 } };
 }
 
-void StackedForm::addChildForms(const QList<BaseForm *> &forms, int index)
+void StackedForm::openForms(const FormsFactory &factory, int index)
 {
-    const FormsFactory buildParents = m_route.isEmpty() ? FormsFactory() : m_route.last().build;
-    const FormsFactory build = buildParents ? childrenOf(buildParents, m_currentIndex) : FormsFactory();
+    const QList<BaseForm *> forms = factory();
+    if (forms.isEmpty())
+        return;
+    pushLevel(factory, Opening::Elsewhere);
     showForms(forms, index, -1);
-    m_route.append({ build, classNames(m_forms) });
+}
+
+void StackedForm::openForms(const QList<BaseForm *> &forms, int index, int widgetIndex)
+{
+    if (forms.isEmpty())
+        return;
+    pushLevel(FormsFactory(), Opening::Elsewhere);
+    showForms(forms, index, widgetIndex);
+}
+
+// A form with a place of its own in the main menu (the state screens) is
+// the start of a route wherever it is opened from: back from it lands on
+// that entry.
+void StackedForm::openChildren(BaseForm *parent, const QList<BaseForm *> &children, int index)
+{
+    if (children.isEmpty())
+        return;
+    const FormsFactory parents = m_route.isEmpty() ? FormsFactory() : m_route.last().build;
+    const FormsFactory build
+        = parents ? childrenOf(parents, parent->objectName(), m_currentIndex) : FormsFactory();
+    if (children.first()->mainMenuEntry() >= 0) {
+        showForms(children, index, -1);
+        m_route = { RouteLevel { build, Opening::Root, QString(), 0, 0 } };
+        return;
+    }
+    pushLevel(build, Opening::Children);
+    showForms(children, index, -1);
+}
+
+// The level on show remembers its form and row before the new level goes
+// above it.
+void StackedForm::pushLevel(const FormsFactory &build, Opening opening)
+{
+    if (!m_route.isEmpty()) {
+        RouteLevel &below = m_route.last();
+        const BaseForm *shown = currentForm();
+        below.shownName = shown ? shown->objectName() : QString();
+        below.shownIndex = m_currentIndex;
+        below.shownRow = shown ? shown->currentRow() : 0;
+    }
+    m_route.append(RouteLevel { build, opening, QString(), 0, 0 });
+}
+
+void StackedForm::goBack()
+{
+    if (m_route.size() < 2 || !m_route.at(m_route.size() - 2).build) {
+        emit signalRootBack(currentForm());
+        return;
+    }
+    const RouteLevel left = m_route.takeLast();
+    const RouteLevel &back = m_route.last();
+    const QList<BaseForm *> forms = back.build();
+    if (forms.isEmpty()) {
+        emit signalRootBack(currentForm());
+        return;
+    }
+    const int index = indexOfName(forms, back.shownName, back.shownIndex);
+    // A menu focuses the button of the child shown last; a form that opened
+    // a list by other means gets its row back.
+    if (left.opening == Opening::Children) {
+        showForms(forms, index, m_currentIndex);
+    } else {
+        showForms(forms, index, -1);
+        currentForm()->setCurrentWidget(back.shownRow);
+    }
 }
 
 bool StackedForm::rebuildForms()
@@ -64,18 +130,79 @@ bool StackedForm::rebuildForms()
     const BaseForm *shown = currentForm();
     if (!shown || m_route.isEmpty() || !m_route.last().build)
         return false;
+    const QString name = shown->objectName();
     const int row = shown->currentRow();
     const QList<BaseForm *> forms = m_route.last().build();
     if (forms.isEmpty())
         return false;
-    showForms(forms, m_currentIndex, -1);
-    m_route.last().classNames = classNames(m_forms);
+    showForms(forms, indexOfName(forms, name, m_currentIndex), -1);
     currentForm()->setCurrentWidget(row);
     return true;
 }
 
+// Only the form on show rebuilds: the rebuild replaces its whole list. The
+// changes that arrive together (one frame of the link) are folded into one
+// rebuild.
+void StackedForm::requestRebuild(BaseForm *form)
+{
+    if (form != currentForm() || !form->isVisible())
+        return;
+    m_rebuildForm = form;
+    if (!m_rebuildTimer.isActive())
+        m_rebuildTimer.start(0);
+}
+
+// A dialog's loop may return into the form, and an edit in progress holds
+// what the operator is typing: the rebuild waits for both to end.
+void StackedForm::rebuildWhenFree()
+{
+    if (!m_rebuildForm || m_rebuildForm != currentForm())
+        return;
+    if (QApplication::activeModalWidget() || m_rebuildForm->isEditing()) {
+        m_rebuildTimer.start(rebuildRetryMs);
+        return;
+    }
+    m_rebuildForm.clear();
+    if (!rebuildForms())
+        qDebug() << "Rebuild: the forms on show cannot be built anew";
+}
+
+// The form of that name, at the place it had when the list may still be the
+// same; else where it has moved; else the place itself.
+int StackedForm::indexOfName(const QList<BaseForm *> &forms, const QString &name, int place)
+{
+    if (place >= 0 && place < forms.size() && forms.at(place)->objectName() == name)
+        return place;
+    for (int i = 0; i < forms.size(); ++i)
+        if (forms.at(i)->objectName() == name)
+            return i;
+    return qBound(0, place, forms.size() - 1);
+}
+
+// The list a form's buttons open: build the parents' list anew, let the
+// parent build its children and drop the rest, never shown.
+StackedForm::FormsFactory StackedForm::childrenOf(const FormsFactory &buildParents, const QString &parentName,
+                                                  int parentIndex)
+{
+    return [buildParents, parentName, parentIndex] {
+        const QList<BaseForm *> parents = buildParents();
+        QList<BaseForm *> children;
+        if (!parents.isEmpty()) {
+            BaseForm *parent = parents.at(indexOfName(parents, parentName, parentIndex));
+            if (parent->objectName() == parentName)
+                children = parent->childForms();
+        }
+        qDeleteAll(parents);
+        return children;
+    };
+}
+
+// ---------------------------------------------------------------------------
+// The list on show
+
 void StackedForm::showForms(const QList<BaseForm *> &forms, int index, int widgetIndex)
 {
+    emit signalFormsReplaced();
     removeAllWidgets();
     m_forms = forms;
     if (m_forms.isEmpty())
@@ -85,74 +212,40 @@ void StackedForm::showForms(const QList<BaseForm *> &forms, int index, int widge
     emit signalSwitchPage(paging, paging);
 }
 
-// Going back shows a list of a level above (or a form rebuilding its own
-// list): the route is cut below that level. A list met nowhere on the route
-// may be a root reached by another way.
-void StackedForm::placeOnRoute()
-{
-    const QStringList shown = classNames(m_forms);
-    for (int level = m_route.size() - 1; level >= 0; --level) {
-        if (m_route.at(level).classNames == shown) {
-            m_route.erase(m_route.begin() + level + 1, m_route.end());
-            return;
-        }
-    }
-    for (const RouteLevel &root : qAsConst(m_roots)) {
-        if (root.classNames == shown) {
-            m_route = { root };
-            return;
-        }
-    }
-    m_route = { RouteLevel { FormsFactory(), shown } };
-}
-
-void StackedForm::rememberRoot(const RouteLevel &root)
-{
-    for (RouteLevel &known : m_roots) {
-        if (known.classNames == root.classNames) {
-            known = root;
-            return;
-        }
-    }
-    m_roots.append(root);
-}
-
-QStringList StackedForm::classNames(const QList<BaseForm *> &forms)
-{
-    QStringList names;
-    for (const BaseForm *form : forms)
-        names.append(QLatin1String(form->metaObject()->className()));
-    return names;
-}
-
-// A form builds the lists its buttons open: build its list anew, let the
-// form at parentIndex build its children and drop the rest, never shown.
-StackedForm::FormsFactory StackedForm::childrenOf(const FormsFactory &buildParents, int parentIndex)
-{
-    return [buildParents, parentIndex] {
-        const QList<BaseForm *> parents = buildParents();
-        QList<BaseForm *> children;
-        if (BaseForm *parent = parents.value(parentIndex)) {
-            parent->setFormsList();
-            children = parent->formsList();
-            parent->setFormsList(QList<BaseForm *>());
-        }
-        qDeleteAll(parents);
-        return children;
-    };
-}
-
 void StackedForm::removeAllWidgets()
 {
     // The forms may be the ones asking for their replacement: they go
     // from the event loop.
     for (BaseForm *form : qAsConst(m_forms)) {
         m_stack->removeWidget(form);
+        form->disconnect(this);
         form->hide();
         form->deleteLater();
     }
     m_forms.clear();
     m_currentIndex = 0;
+}
+
+void StackedForm::connectForm(BaseForm *form)
+{
+    connect(form, &BaseForm::signalKeyLeftPress, this, &StackedForm::slotPrevForm);
+    connect(form, &BaseForm::signalKeyRightPress, this, &StackedForm::slotNextForm);
+    connect(form, &BaseForm::signalBack, this, [this, form] {
+        if (form == currentForm())
+            goBack();
+    });
+    connect(form, &BaseForm::signalOpenChildren, this,
+            [this, form](const QList<BaseForm *> &children, int index) {
+                if (form == currentForm())
+                    openChildren(form, children, index);
+                else
+                    qDeleteAll(children);
+            });
+    connect(form, &BaseForm::signalOpenForms, this, [this, form](const FormsFactory &factory, int index) {
+        if (form == currentForm())
+            openForms(factory, index);
+    });
+    connect(form, &BaseForm::signalRebuildRequested, this, [this, form] { requestRebuild(form); });
 }
 
 void StackedForm::setCurrentForm(int index, int widgetIndex)
@@ -164,8 +257,7 @@ void StackedForm::setCurrentForm(int index, int widgetIndex)
     if (!form->isCreated()) {
         form->createForm(widgetIndex);
         m_stack->addWidget(form);
-        connect(form, &BaseForm::signalKeyLeftPress, this, &StackedForm::slotPrevForm);
-        connect(form, &BaseForm::signalKeyRightPress, this, &StackedForm::slotNextForm);
+        connectForm(form);
     }
     m_stack->setCurrentWidget(form);
     form->repaint();

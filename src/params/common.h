@@ -174,6 +174,14 @@ public:
     // Icons of the protection modes, keyed like getTextProtMode.
     static PairList listImgProtMode();
 
+    // The values of an enumerated parameter in the order its combo box or
+    // state row offers them, for the screens and the event log alike;
+    // empty for a parameter without a list. Lists that change at run time
+    // (the functions of the digital inputs, the saved configurations) stay
+    // with their screens.
+    static PairList valueList(quint16 id);
+    static bool hasValueList(quint16 id);
+
     static QString getTextReasonRun(int code);
     static QString getTextReasonStop(int code);
     // Function of a digital input; kind 0 is the operator's own name, packed

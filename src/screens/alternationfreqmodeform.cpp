@@ -1,10 +1,7 @@
 #include "alternationfreqmodeform.h"
 
-#include "common.h"
-
 AlternationFreqModeForm::AlternationFreqModeForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 455, Common::listTextOnOffRgmMode,
-                   QT_TRANSLATE_NOOP("QObject", "Чередование частот"), parent)
+    : BaseModeForm(TechnologMode, 455, parent)
 {
     setTitle(QObject::tr("Чередование частот"));
     setObjectName(QStringLiteral("AlternationFreqModeForm"));
@@ -13,15 +10,8 @@ AlternationFreqModeForm::AlternationFreqModeForm(QWidget *parent)
 QList<FormRow> AlternationFreqModeForm::settingRows() const
 {
     return {
-        FormRow::edit(456, QT_TRANSLATE_NOOP("QObject", "Черед. частот: частота F1")),
-        FormRow::edit(457),
-        FormRow::edit(458),
-        FormRow::edit(459),
-        FormRow::edit(460),
-        FormRow::edit(461, QT_TRANSLATE_NOOP("QObject", "Черед. частот: время F2")),
-        FormRow::edit(462, QT_TRANSLATE_NOOP("QObject", "Черед. частот: задержка")),
-        FormRow::edit(463),
-        FormRow::status(1391),
-        FormRow::status(1392),
+        FormRow::edit(456),    FormRow::edit(457),    FormRow::edit(458), FormRow::edit(459),
+        FormRow::edit(460),    FormRow::edit(461),    FormRow::edit(462), FormRow::edit(463),
+        FormRow::status(1391), FormRow::status(1392),
     };
 }

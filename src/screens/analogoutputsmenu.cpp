@@ -1,9 +1,5 @@
 #include "analogoutputsmenu.h"
 
-#include "equipmentmenu.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-
 AnalogOutputsMenu::AnalogOutputsMenu(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -20,10 +16,4 @@ QList<MenuEntry> AnalogOutputsMenu::menuEntries()
 QList<BaseForm *> AnalogOutputsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void AnalogOutputsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(EquipmentMenu::staticMetaObject.className()));
 }

@@ -1,20 +1,12 @@
 #include "basemodeform.h"
 
 #include "guicontext.h"
-#include "mainwindow.h"
 #include "messagedialog.h"
-#include "modesmenu.h"
-#include "runningmodemenu.h"
-#include "technologparamsmenu.h"
-#include "vsdmenu.h"
 
-BaseModeForm::BaseModeForm(Family family, quint16 modeId, PairList (*modes)(), const char *modeName,
-                           QWidget *parent)
+BaseModeForm::BaseModeForm(Family family, quint16 modeId, QWidget *parent)
     : BaseRowsForm(parent)
     , m_family(family)
     , m_modeId(modeId)
-    , m_modes(modes)
-    , m_modeName(modeName)
 {
     // A start mode acts when the motor starts: switching it on while the
     // motor runs does nothing until the next start.
@@ -35,22 +27,7 @@ bool BaseModeForm::isRevozarGroupCompany(qint64 company)
 
 QList<FormRow> BaseModeForm::formRows() const
 {
-    return QList<FormRow> { FormRow::combo(m_modeId, m_modes, m_modeName) } + settingRows();
-}
-
-QList<BaseForm *> BaseModeForm::siblingForms() const
-{
-    return m_family == StartMode ? RunningModeMenu::createNextForm() : ModesMenu::createNextForm();
-}
-
-void BaseModeForm::returnBackForm()
-{
-    if (m_family == StartMode)
-        MainWindow::instance()->addForm(VsdMenu::createNextForm(),
-                                        QLatin1String(RunningModeMenu::staticMetaObject.className()));
-    else
-        MainWindow::instance()->addForm(TechnologParamsMenu::createNextForm(),
-                                        QLatin1String(ModesMenu::staticMetaObject.className()));
+    return QList<FormRow> { FormRow::combo(m_modeId) } + settingRows();
 }
 
 void BaseModeForm::warnWhenShown()
@@ -66,8 +43,5 @@ void BaseModeForm::showWarning()
 
 void BaseModeForm::showStopMotorMessage()
 {
-    auto *message = new MessageDialog(QObject::tr("Для включения режима остановите двигатель!"),
-                                      MessageDialog::Information, this);
-    message->setModal(false);
-    message->show();
+    MessageDialog::inform(this, QObject::tr("Для включения режима остановите двигатель!"));
 }

@@ -32,19 +32,17 @@ public:
     static bool isRevozarGroupCompany(qint64 company);
 
 public slots:
-    void returnBackForm() override;
     // Tells the operator, each time the screen is shown, what keeps the
     // mode from being switched on.
     virtual void showWarning();
 
 protected:
-    // modeName: the mode row's name where the text table has none. A start
-    // mode warns when shown; a technological one only after warnWhenShown().
-    BaseModeForm(Family family, quint16 modeId, PairList (*modes)(), const char *modeName, QWidget *parent);
+    // A start mode warns when shown; a technological one only after
+    // warnWhenShown().
+    BaseModeForm(Family family, quint16 modeId, QWidget *parent);
 
     virtual QList<FormRow> settingRows() const = 0;
     QList<FormRow> formRows() const override;
-    QList<BaseForm *> siblingForms() const override;
 
     void warnWhenShown();
     void showStopMotorMessage();
@@ -52,6 +50,4 @@ protected:
 private:
     Family m_family;
     quint16 m_modeId;
-    PairList (*m_modes)();
-    const char *m_modeName;
 };

@@ -17,7 +17,6 @@
 #include "currentvsdparamsform.h"
 #include "guicontext.h"
 #include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 
 #include <QGridLayout>
@@ -49,6 +48,9 @@ BaseStatusForm::BaseStatusForm(QWidget *parent)
 {
     gridLayout()->setColumnMinimumWidth(0, nameColumnMinWidth);
     setInfo(QObject::tr("Для перемещения используйте стрелки"));
+    // The state screens are the main menu's "Текущие параметры" whichever
+    // way they are opened.
+    setMainMenuEntry(MainMenu::currentParamsEntry);
 }
 
 QList<MenuEntry> BaseStatusForm::screenEntries()
@@ -165,11 +167,4 @@ void BaseStatusForm::addCell(QWidget *widget, int row, int column, int rowSpan, 
         label->setMinimumHeight(qMin(label->minimumHeight(), cellMinHeight));
     }
     gridLayout()->addWidget(widget, row, column, rowSpan, columnSpan);
-}
-
-void BaseStatusForm::returnBackForm()
-{
-    // The state screens are the main menu's "Текущие параметры" whichever
-    // way they were opened; their own position means nothing there.
-    MainWindow::instance()->addForm(QList<BaseForm *> { new MainMenu }, 0, MainMenu::currentParamsEntry);
 }

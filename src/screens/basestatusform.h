@@ -45,7 +45,4 @@ public:
     int addStatusColumn(const QVector<StatusCell> &cells, int column, int firstRow = 0);
     // Any other widget in a cell; it takes no focus either.
     void addCell(QWidget *widget, int row, int column, int rowSpan = 1, int columnSpan = 1);
-
-public slots:
-    void returnBackForm() override;
 };

@@ -3,15 +3,9 @@
 #include "common.h"
 #include "guicontext.h"
 #include "loadconfigurationform.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "messagedialog.h"
-#include "optionsmenu.h"
 #include "parameters.h"
-#include "progressbardialog.h"
 #include "saveconfigurationform.h"
 
-#include <QDebug>
 #include <QFile>
 
 namespace {
@@ -22,12 +16,14 @@ constexpr int factoryConfiguration = 6;
 } // namespace
 
 ConfigurationsForm::ConfigurationsForm(QWidget *parent)
-    : BaseForm(parent)
+    : BaseRowsForm(parent)
 {
     setTitle(QObject::tr("Конфигурации"));
     setObjectName(QStringLiteral("ConfigurationsForm"));
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this,
-            &ConfigurationsForm::slotParamUpdated);
+    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this, [this](quint16 id) {
+        if (id == paramProfiles)
+            followProfiles();
+    });
     // A change met while a sibling was on show.
     connect(this, &BaseForm::signalShowForm, this, &ConfigurationsForm::followProfiles);
 }
@@ -68,79 +64,46 @@ PairList ConfigurationsForm::configurationList()
     return list;
 }
 
+FormCommand ConfigurationsForm::saveUsbCommand()
+{
+    return FormCommand::write(paramSaveUsb)
+        .ask(QT_TRANSLATE_NOOP("QObject", "Сохранить конфигурацию на USB накопитель?"))
+        .withProgress(QT_TRANSLATE_NOOP("QObject", "Сохранение конфигурации на USB накопитель..."));
+}
+
+// Loading replaces the set-points the motor runs on: while it runs the
+// operator is told so and nothing happens.
+QList<FormRow> ConfigurationsForm::formRows() const
+{
+    const FormCommand loadUsb
+        = FormCommand::write(paramLoadUsb)
+              .whileStopped(QT_TRANSLATE_NOOP("QObject", "Для загрузки конфигурации остановите двигатель!"))
+              .ask(QT_TRANSLATE_NOOP("QObject", "Загрузить конфигурацию с USB накопителя?"))
+              .withProgress(QT_TRANSLATE_NOOP("QObject", "Загрузка конфигурации с USB накопителя..."));
+    const FormCommand resetDefault
+        = FormCommand::write(paramResetDefault)
+              .ask(QT_TRANSLATE_NOOP("QObject", "Сбросить значения всех уставок по умолчанию?"));
+    return {
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Сохранить конфигурацию на USB носитель"),
+                               saveUsbCommand()),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Загрузить конфигурацию с USB носителя"),
+                               loadUsb),
+        FormRow::opens(QT_TRANSLATE_NOOP("QObject", "Сохранить уставки в профиль")),
+        FormRow::opens(QT_TRANSLATE_NOOP("QObject", "Загрузить уставки из профиля")),
+        FormRow::combo(paramActive, configurationList),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Сбросить все уставки по умолчанию"),
+                               resetDefault),
+    };
+}
+
 void ConfigurationsForm::createForm()
 {
     m_profiles = profileMask();
-    addButton(QObject::tr("Сохранить конфигурацию на USB носитель"), SLOT(saveConfigUsb()));
-    addButton(QObject::tr("Загрузить конфигурацию с USB носителя"), SLOT(loadConfigUsb()));
-    addButton(QObject::tr("Сохранить уставки в профиль"));
-    addButton(QObject::tr("Загрузить уставки из профиля"));
-    addComboBox(paramActive, configurationList());
-    addButton(QObject::tr("Сбросить все уставки по умолчанию"), SLOT(showResetDefaultDialog()));
-}
-
-void ConfigurationsForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(OptionsMenu::staticMetaObject.className()));
-}
-
-void ConfigurationsForm::slotParamUpdated(quint16 id)
-{
-    if (id == paramProfiles)
-        followProfiles();
+    BaseRowsForm::createForm();
 }
 
 void ConfigurationsForm::followProfiles()
 {
     if (isCreated() && profileMask() != m_profiles)
-        MainWindow::instance()->rebuildShownForm(this, OptionsMenu::createNextForm);
-}
-
-bool ConfigurationsForm::refuseWhileRunning(QWidget *form, const QString &text)
-{
-    if (!GuiContext::isMotorRunning())
-        return false;
-    auto *message = new MessageDialog(text, MessageDialog::Information, form);
-    message->show();
-    return true;
-}
-
-void ConfigurationsForm::startCommand(QWidget *form, quint16 id, int value, const QString &text)
-{
-    auto *dialog = new ProgressBarDialog(text, form, id, true);
-    if (GuiContext::parameters()->set(id, value) != 0) {
-        // The link will not send it: nothing to wait for.
-        qWarning() << "Configuration command not sent:" << id << value;
-        delete dialog;
-        return;
-    }
-    dialog->show();
-}
-
-void ConfigurationsForm::showProgressBarDialog(quint16 id, QString text)
-{
-    startCommand(this, id, 1, text);
-}
-
-void ConfigurationsForm::saveConfigUsb()
-{
-    if (GuiContext::hasAccess(this, paramSaveUsb)
-        && MessageDialog::ask(this, QObject::tr("Сохранить конфигурацию на USB накопитель?")))
-        showProgressBarDialog(paramSaveUsb, QObject::tr("Сохранение конфигурации на USB накопитель..."));
-}
-
-void ConfigurationsForm::loadConfigUsb()
-{
-    if (GuiContext::hasAccess(this, paramLoadUsb)
-        && !refuseWhileRunning(this, QObject::tr("Для загрузки конфигурации остановите двигатель!"))
-        && MessageDialog::ask(this, QObject::tr("Загрузить конфигурацию с USB накопителя?")))
-        showProgressBarDialog(paramLoadUsb, QObject::tr("Загрузка конфигурации с USB накопителя..."));
-}
-
-void ConfigurationsForm::showResetDefaultDialog()
-{
-    if (GuiContext::hasAccess(this, paramResetDefault)
-        && MessageDialog::ask(this, QObject::tr("Сбросить значения всех уставок по умолчанию?")))
-        GuiContext::parameters()->set(paramResetDefault, 1);
+        requestRebuild();
 }

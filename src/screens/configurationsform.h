@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baseform.h"
+#include "baserowsform.h"
 #include "pairlist.h"
 
 // The controller's sets of set-points: copies to and from a USB drive, the
@@ -8,7 +8,7 @@
 // panel copies nothing itself: each operation is a command written to the
 // controller, and a progress dialog waits until the controller clears the
 // command parameter.
-class ConfigurationsForm : public BaseForm
+class ConfigurationsForm : public BaseRowsForm
 {
     Q_OBJECT
 public:
@@ -32,22 +32,15 @@ public:
     static int profileMask();
     // Whether profile (1..profileCount) holds data in a mask of profileMask().
     static bool holdsProfile(int mask, int profile);
-    // Loading replaces the set-points the motor runs on: while it runs the
-    // operator is told so and nothing happens.
-    static bool refuseWhileRunning(QWidget *form, const QString &text);
-    // Writes value to command id behind a progress dialog that closes when
-    // the controller has cleared the command.
-    static void startCommand(QWidget *form, quint16 id, int value, const QString &text);
+    // The copy to the USB drive, written behind a progress dialog that
+    // closes when the controller has cleared the command.
+    static FormCommand saveUsbCommand();
+
+    QList<FormRow> formRows() const override;
 
 public slots:
     void createForm() override;
     void setFormsList() override;
-    void returnBackForm() override;
-    void saveConfigUsb();
-    void loadConfigUsb();
-    void showResetDefaultDialog();
-    void showProgressBarDialog(quint16 id, QString text);
-    void slotParamUpdated(quint16 id);
 
 private:
     // The combo box lists the profiles of this mask.

@@ -1,9 +1,5 @@
 #include "correctionsform.h"
 
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "technologparamsmenu.h"
-
 CorrectionsForm::CorrectionsForm(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -26,10 +22,4 @@ QList<MenuEntry> CorrectionsForm::menuEntries()
 QList<BaseForm *> CorrectionsForm::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void CorrectionsForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(TechnologParamsMenu::staticMetaObject.className()));
 }

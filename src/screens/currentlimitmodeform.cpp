@@ -1,9 +1,7 @@
 #include "currentlimitmodeform.h"
 
-#include "common.h"
-
 CurrentLimitModeForm::CurrentLimitModeForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 503, Common::listTextOnOffRgmMode, nullptr, parent)
+    : BaseModeForm(TechnologMode, 503, parent)
 {
     setTitle(QObject::tr("Режим токоограничения"));
     setObjectName(QStringLiteral("CurrentLimitModeForm"));

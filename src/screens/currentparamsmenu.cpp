@@ -1,8 +1,6 @@
 #include "currentparamsmenu.h"
 
 #include "basestatusform.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 
 CurrentParamsMenu::CurrentParamsMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -19,9 +17,4 @@ QList<MenuEntry> CurrentParamsMenu::menuEntries()
 QList<BaseForm *> CurrentParamsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void CurrentParamsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MainMenu, -1);
 }

@@ -1,9 +1,7 @@
 #include "delayedstartform.h"
 
-#include "common.h"
-
 DelayedStartForm::DelayedStartForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 955, Common::listTextOnOffRgmMode, nullptr, parent)
+    : BaseModeForm(TechnologMode, 955, parent)
 {
     setTitle(QObject::tr("Отложенный пуск"));
     setObjectName(QStringLiteral("DelayedStartForm"));

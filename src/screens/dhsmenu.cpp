@@ -1,11 +1,5 @@
 #include "dhsmenu.h"
 
-#include "equipmentmenu.h"
-#include "guicontext.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "parameters.h"
-
 namespace {
 // Parameters that decide which rows the menu has.
 constexpr quint16 paramDhsType = 39;
@@ -17,7 +11,6 @@ DhsMenu::DhsMenu(QWidget *parent)
 {
     setTitle(QObject::tr("ТМС"));
     setObjectName(QStringLiteral("DhsMenu"));
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this, &DhsMenu::slotParamUpdated);
 }
 
 QList<MenuEntry> DhsMenu::menuEntries()
@@ -33,18 +26,7 @@ QList<BaseForm *> DhsMenu::createNextForm()
     return buildForms(menuEntries());
 }
 
-void DhsMenu::returnBackForm()
+QList<quint16> DhsMenu::rebuildParams() const
 {
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(EquipmentMenu::staticMetaObject.className()));
-}
-
-void DhsMenu::slotParamUpdated(quint16 id)
-{
-    // A rebuild replaces the whole list on show, so only the menu on show
-    // rebuilds itself (keeping the focused row).
-    if ((id != paramDhsType && id != paramDhsProtocol) || !isVisible())
-        return;
-    MainWindow::instance()->addForm(EquipmentMenu::createNextForm(),
-                                    QLatin1String(staticMetaObject.className()));
+    return { paramDhsType, paramDhsProtocol };
 }

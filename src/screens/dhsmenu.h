@@ -14,10 +14,7 @@ public:
     static QList<MenuEntry> menuEntries();
     static QList<BaseForm *> createNextForm();
 
-public slots:
-    void returnBackForm() override;
-    void slotParamUpdated(quint16 id);
-
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
+    QList<quint16> rebuildParams() const override;
 };

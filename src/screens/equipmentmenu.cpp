@@ -2,9 +2,6 @@
 
 #include "analogoutputsmenu.h"
 #include "dhsmenu.h"
-#include "guicontext.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "relayoutputsoptionsmenu.h"
 #include "vsdmenu.h"
@@ -27,23 +24,17 @@ QList<MenuEntry> EquipmentMenu::menuEntries()
     // электроэнергии" EmForm, "Фильтры" FiltersForm, "Насос" PumpForm, "Релейные выходы"
     // RelayOutputsOptionsMenu, "Аналоговые выходы" AnalogOutputsMenu (parameter 1644 not 0), "Байпасные
     // контакторы" BypassContactorsForm (drive type, parameter 685, 2, or 3 with parameter 10504 not 5).
-    QList<MenuEntry> entries {
+    return {
         menuEntry<VsdMenu>(QObject::tr("ЧРП")),
         menuEntry<DhsMenu>(QObject::tr("ТМС")),
         menuEntry<RelayOutputsOptionsMenu>(QObject::tr("Релейные выходы")),
+        // The analog outputs are on the extension board.
+        menuEntry<AnalogOutputsMenu>(QObject::tr("Аналоговые выходы"))
+            .when(paramExtensionBoard, RowValue::nonZero),
     };
-    // The analog outputs are on the extension board.
-    if (GuiContext::integerValue(paramExtensionBoard) != 0)
-        entries.append(menuEntry<AnalogOutputsMenu>(QObject::tr("Аналоговые выходы")));
-    return entries;
 }
 
 QList<BaseForm *> EquipmentMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void EquipmentMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MainMenu, -1);
 }

@@ -12,9 +12,6 @@ public:
     static QList<MenuEntry> menuEntries();
     static QList<BaseForm *> createNextForm();
 
-public slots:
-    void returnBackForm() override;
-
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
 };

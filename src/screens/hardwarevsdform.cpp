@@ -1,9 +1,5 @@
 #include "hardwarevsdform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
-
 HardwareVsdForm::HardwareVsdForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,29 +7,18 @@ HardwareVsdForm::HardwareVsdForm(QWidget *parent)
     setObjectName(QStringLiteral("HardwareVsdForm"));
 }
 
-QList<ProtectionRow> HardwareVsdForm::rows() const
+QList<FormRow> HardwareVsdForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 417 },
-        { ProtectionRow::Restart, 1498 },
-        { ProtectionRow::Edit, 421, QT_TRANSLATE_NOOP("QObject", "Аппар. защ. ЧРП: задерж. актив.") },
-        { ProtectionRow::Edit, 422, QT_TRANSLATE_NOOP("QObject", "Аппар. защ. ЧРП: задерж. срабат.") },
-        { ProtectionRow::Edit, 423 },
-        { ProtectionRow::Edit, 10232, QT_TRANSLATE_NOOP("QObject", "Уставка останова") },
-        { ProtectionRow::Edit, 10084, QT_TRANSLATE_NOOP("QObject", "Время") },
-        { ProtectionRow::Edit, 10187, QT_TRANSLATE_NOOP("QObject", "Пусковое время") },
-        { ProtectionRow::Edit, 10458 },
-        { ProtectionRow::Edit, 10545 },
+        FormRow::combo(417),
+        FormRow::restart(1498),
+        FormRow::edit(421),
+        FormRow::edit(422),
+        FormRow::edit(423),
+        FormRow::edit(10232, QT_TRANSLATE_NOOP("QObject", "Уставка останова")),
+        FormRow::edit(10084, QT_TRANSLATE_NOOP("QObject", "Время")),
+        FormRow::edit(10187),
+        FormRow::edit(10458),
+        FormRow::edit(10545),
     };
-}
-
-QList<BaseForm *> HardwareVsdForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void HardwareVsdForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class HardwareVsdForm : public BaseProtectionForm
 public:
     explicit HardwareVsdForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 726; }
-    QList<BaseForm *> siblingForms() const override;
 };

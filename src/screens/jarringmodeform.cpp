@@ -1,22 +1,10 @@
 #include "jarringmodeform.h"
 
-#include "common.h"
-
 JarringModeForm::JarringModeForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 483, Common::listTextOnOffRgmMode, nullptr, parent)
+    : BaseModeForm(TechnologMode, 483, parent)
 {
     setTitle(QObject::tr("Встряхивание"));
     setObjectName(QStringLiteral("JarringModeForm"));
-}
-
-PairList JarringModeForm::states()
-{
-    PairList list;
-    list.append(0, QObject::tr("Откл"));
-    list.append(1, QObject::tr("Ожидание"));
-    list.append(2, QObject::tr("Частота F1"));
-    list.append(3, QObject::tr("Частота F2"));
-    return list;
 }
 
 QList<FormRow> JarringModeForm::settingRows() const
@@ -28,6 +16,6 @@ QList<FormRow> JarringModeForm::settingRows() const
         FormRow::edit(487),
         FormRow::edit(488),
         FormRow::edit(486),
-        FormRow::statusText(paramJarringState, states),
+        FormRow::statusText(paramJarringState),
     };
 }

@@ -11,8 +11,6 @@ public:
 
     // Parameter 873: what the controller core is doing in the mode.
     static constexpr quint16 paramJarringState = 873;
-    // The texts of the controller core's state codes of the mode.
-    static PairList states();
 
 protected:
     QList<FormRow> settingRows() const override;

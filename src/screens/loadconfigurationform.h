@@ -1,31 +1,25 @@
 #pragma once
 
-#include "baseform.h"
+#include "baserowsform.h"
 
 // Loads the set-points of a user profile that holds data; the buttons
 // follow the controller's list of such profiles.
-class LoadConfigurationForm : public BaseForm
+class LoadConfigurationForm : public BaseRowsForm
 {
     Q_OBJECT
 public:
     explicit LoadConfigurationForm(QWidget *parent = nullptr);
 
-    // Asks, then has the controller load profile n (1 to 5); refused while
-    // the motor runs.
-    void showLoadDialog(int n);
+    // One command per profile holding data: access check, refused while
+    // the motor runs, question, the profile's number written to 1076
+    // behind a progress dialog.
+    QList<FormRow> formRows() const override;
 
 public slots:
     void createForm() override;
-    void returnBackForm() override;
-    void loadConfig1() { showLoadDialog(1); }
-    void loadConfig2() { showLoadDialog(2); }
-    void loadConfig3() { showLoadDialog(3); }
-    void loadConfig4() { showLoadDialog(4); }
-    void loadConfig5() { showLoadDialog(5); }
     // Without a saved profile there is nothing to load: the operator is
     // told at each showing.
     void showWarning();
-    void slotParamUpdated(quint16 id);
 
 private:
     bool isStale() const;

@@ -3,7 +3,6 @@
 #include "currentparamsmenu.h"
 #include "equipmentmenu.h"
 #include "guicontext.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "notebookmenu.h"
 #include "optionsmenu.h"
@@ -47,9 +46,4 @@ QList<MenuEntry> MainMenu::menuEntries()
 QList<BaseForm *> MainMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void MainMenu::returnBackForm()
-{
-    MainWindow::instance()->showMainParamsForm();
 }

@@ -15,9 +15,6 @@ public:
     static QList<MenuEntry> menuEntries();
     static QList<BaseForm *> createNextForm();
 
-public slots:
-    void returnBackForm() override;
-
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
 };

@@ -2,24 +2,13 @@
 
 #include "common.h"
 #include "guicontext.h"
-#include "mainwindow.h"
 #include "protectionanaloginputsmenu.h"
 
 namespace {
 
-PairList controlTypes()
-{
-    return PairList::ofCodes(Common::getTextMaintenanceModeParamTypeControl, 2);
-}
-
 PairList quantities()
 {
     return PairList::ofCodes(Common::getTextMaintenanceModeParamType, 10);
-}
-
-PairList dependences()
-{
-    return PairList::ofCodes(Common::getTextMaintenanceModeParamDepend, 2);
 }
 
 bool isAnalogInput(qint64 quantity)
@@ -36,7 +25,7 @@ FormRow forQuantity(const FormRow &row, bool (*holds)(qint64))
 } // namespace
 
 MaintenanceModeForm::MaintenanceModeForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 474, Common::listTextOnOffRgmMode, nullptr, parent)
+    : BaseModeForm(TechnologMode, 474, parent)
 {
     setTitle(QObject::tr("Поддержание параметра"));
     setObjectName(QStringLiteral("MaintenanceModeForm"));
@@ -46,22 +35,22 @@ QList<FormRow> MaintenanceModeForm::settingRows() const
 {
     using RowValue::is;
     return {
-        FormRow::combo(1683, controlTypes),
+        FormRow::combo(1683),
         FormRow::combo(paramQuantity, quantities),
         FormRow::edit(478),
         FormRow::edit(481),
         FormRow::edit(482),
-        forQuantity(FormRow::button(QT_TRANSLATE_NOOP("QObject", "Настроить"), SLOT(openAnalogInput())),
-                    isAnalogInput),
+        forQuantity(
+            FormRow::button(QT_TRANSLATE_NOOP("QObject", "Настроить"), &MaintenanceModeForm::openAnalogInput),
+            isAnalogInput),
         // The maintained quantity as it is now.
         forQuantity(FormRow::status(6), is<0>).when(paramModelCurrent, RowValue::zero),
-        forQuantity(FormRow::status(1547, QT_TRANSLATE_NOOP("QObject", "Ток двигателя")), is<0>)
-            .when(paramModelCurrent, RowValue::nonZero),
+        forQuantity(FormRow::status(1547), is<0>).when(paramModelCurrent, RowValue::nonZero),
         forQuantity(FormRow::status(838), is<3>),
         forQuantity(FormRow::status(839), is<4>),
         forQuantity(FormRow::status(840), is<5>),
         forQuantity(FormRow::status(841), is<6>),
-        FormRow::combo(476, dependences),
+        FormRow::combo(476),
         FormRow::edit(690),
         FormRow::edit(479),
         FormRow::edit(480),
@@ -71,10 +60,6 @@ QList<FormRow> MaintenanceModeForm::settingRows() const
 void MaintenanceModeForm::openAnalogInput()
 {
     const qint64 input = GuiContext::integerValue(paramQuantity) - firstAnalogInput;
-    const QList<BaseForm *> inputs = ProtectionAnalogInputsMenu::createNextForm();
-    if (input < 0 || input >= inputs.size()) {
-        qDeleteAll(inputs);
-        return;
-    }
-    MainWindow::instance()->addForm(inputs, int(input), -1);
+    if (input >= 0 && input <= lastAnalogInput - firstAnalogInput)
+        openForms(ProtectionAnalogInputsMenu::createNextForm, int(input));
 }

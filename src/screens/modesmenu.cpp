@@ -4,15 +4,12 @@
 #include "currentlimitmodeform.h"
 #include "delayedstartform.h"
 #include "jarringmodeform.h"
-#include "mainmenu.h"
 #include "maintenancemodeform.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "optimizationvoltagemodeform.h"
 #include "periodicmodeform.h"
 #include "pumpinggasmodeform.h"
 #include "softchangefreqmodeform.h"
-#include "technologparamsmenu.h"
 
 namespace {
 template<class Form> MenuEntry modeEntry(const QString &text, quint16 modeId)
@@ -46,10 +43,4 @@ QList<MenuEntry> ModesMenu::menuEntries()
 QList<BaseForm *> ModesMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void ModesMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(TechnologParamsMenu::staticMetaObject.className()));
 }

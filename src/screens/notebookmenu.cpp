@@ -1,8 +1,5 @@
 #include "notebookmenu.h"
 
-#include "mainmenu.h"
-#include "mainwindow.h"
-
 NotebookMenu::NotebookMenu(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -20,9 +17,4 @@ QList<MenuEntry> NotebookMenu::menuEntries()
 QList<BaseForm *> NotebookMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void NotebookMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MainMenu, -1);
 }

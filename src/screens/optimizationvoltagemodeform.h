@@ -12,8 +12,6 @@ public:
 
     // Parameter 961: what the controller core is doing in the mode.
     static constexpr quint16 paramOptimizationState = 961;
-    // The texts of the controller core's state codes of the mode.
-    static PairList states();
 
 protected:
     QList<FormRow> settingRows() const override;

@@ -1,8 +1,6 @@
 #include "optionsmenu.h"
 
 #include "configurationsform.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "passwordsform.h"
 
@@ -27,9 +25,4 @@ QList<MenuEntry> OptionsMenu::menuEntries()
 QList<BaseForm *> OptionsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void OptionsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MainMenu, -1);
 }

@@ -1,43 +1,21 @@
 #include "passwordsform.h"
 
 #include "accessdialog.h"
-#include "common.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "optionsmenu.h"
 
 PasswordsForm::PasswordsForm(QWidget *parent)
-    : BaseForm(parent)
+    : BaseRowsForm(parent)
 {
     setTitle(QObject::tr("Пароли"));
     setObjectName(QStringLiteral("PasswordsForm"));
     connect(this, &BaseForm::signalKeyFuncPress, this, &PasswordsForm::slotResetPassword);
 }
 
-PairList PasswordsForm::levelTexts()
+QList<FormRow> PasswordsForm::formRows() const
 {
-    PairList texts;
-    texts.append(0, QObject::tr("Нет"));
-    texts.append(1, QObject::tr("Оператор"));
-    texts.append(2, QObject::tr("Технолог"));
-    texts.append(3, QObject::tr("Сервис"));
-    texts.append(4, QObject::tr("Супер"));
-    return texts;
-}
-
-void PasswordsForm::createForm()
-{
-    addComboBox(571, Common::listTextOnOff());
-    addStatusText(572, levelTexts());
-    addPassEdit(573);
-    addPassEdit(574);
-    addPassEdit(575);
-}
-
-void PasswordsForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(OptionsMenu::staticMetaObject.className()));
+    return {
+        FormRow::combo(571),    FormRow::statusText(572), FormRow::password(573),
+        FormRow::password(574), FormRow::password(575),
+    };
 }
 
 bool PasswordsForm::slotResetPassword()

@@ -1,11 +1,8 @@
 #include "protectionanaloginputform.h"
 
 #include "common.h"
-#include "guicontext.h"
-#include "mainwindow.h"
-#include "parameters.h"
-#include "protectionanaloginputsmenu.h"
-#include "protectionsmenu.h"
+
+#include <iterator>
 
 namespace {
 
@@ -27,7 +24,10 @@ constexpr quint16 paramPressureUnit = 585;
 constexpr quint16 paramTemperatureUnit = 586;
 constexpr quint16 paramAccelerationUnit = 587;
 constexpr quint16 paramFlowUnit = 589;
+const char *const unitName = QT_TRANSLATE_NOOP("QObject", "Единицы измерения");
 
+// An input names its units as the sensor's signal is scaled, not as the
+// panel shows the quantity elsewhere.
 PairList pressureUnits()
 {
     return PairList::ofCodes(Common::getTextAiUnitPressure, 6);
@@ -45,80 +45,39 @@ PairList flowUnits()
     return PairList::ofCodes(Common::getTextAiUnitConsumption, 4);
 }
 
-struct QuantityUnit
-{
-    quint16 param;
-    PairList (*units)();
-};
-
-// The unit a quantity is shown in, where the panel keeps one; vibration
-// speed, insulation resistance, frequency and current have none.
-QuantityUnit quantityUnit(qint64 kind)
-{
-    switch (kind) {
-    case 1: // pressure, then wellhead, annulus and line pressure
-    case 9:
-    case 10:
-    case 11:
-        return { paramPressureUnit, pressureUnits };
-    case 2:
-        return { paramTemperatureUnit, temperatureUnits };
-    case 3:
-        return { paramAccelerationUnit, accelerationUnits };
-    case 6:
-        return { paramFlowUnit, flowUnits };
-    default:
-        return { 0, nullptr };
-    }
-}
-
 } // namespace
 
-ProtectionAnalogInputForm::ProtectionAnalogInputForm(int input, const char *className, QWidget *parent)
+ProtectionAnalogInputForm::ProtectionAnalogInputForm(int input, QWidget *parent)
     : BaseProtectionForm(parent)
     , m_offset(input - 1)
     , m_kindId(quint16(firstKind + kindStride * m_offset))
     , m_typeId(quint16(firstType + m_offset))
 {
     setTitle(QObject::tr("Аналоговый вход") + QLatin1Char(' ') + QString::number(input));
-    setObjectName(QLatin1String(className));
-    // A new quantity or signal type brings the input's other settings from
-    // the controller core in a burst: the screen is rebuilt once, after it.
-    m_unitsTimer.setSingleShot(true);
-    m_unitsTimer.setInterval(unitsDelayMs);
-    connect(&m_unitsTimer, &QTimer::timeout, this, &ProtectionAnalogInputForm::unitsUpdated);
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this,
-            &ProtectionAnalogInputForm::startUnitsTimer);
+    setObjectName(QStringLiteral("ProtectionAnalogInput%1Form").arg(input));
 }
 
-void ProtectionAnalogInputForm::createForm()
-{
-    addComboBox(QObject::tr("Параметр"), m_kindId, Common::listParamAI());
-    addComboBox(QObject::tr("Тип входа"), m_typeId, Common::listTextTypeAI());
-    addUnitRow();
-    addStatusNum(QObject::tr("Текущее значение"), quint16(firstValue + m_offset));
-    BaseProtectionForm::createForm();
-}
-
-void ProtectionAnalogInputForm::addUnitRow()
-{
-    const QuantityUnit unit = quantityUnit(GuiContext::integerValue(m_kindId));
-    if (unit.param != 0)
-        addComboBox(QObject::tr("Единицы измерения"), unit.param, unit.units());
-}
-
-QList<ProtectionRow> ProtectionAnalogInputForm::rows() const
+QList<FormRow> ProtectionAnalogInputForm::rows() const
 {
     const quint16 block = quint16(firstMode + protectionStride * m_offset);
-    QList<ProtectionRow> list {
-        { ProtectionRow::Mode, block, QT_TRANSLATE_NOOP("QObject", "Защита") },
-        { ProtectionRow::Combo, quint16(firstMinMode + m_offset), QT_TRANSLATE_NOOP("QObject", "Режим min") },
-        { ProtectionRow::Restart, quint16(firstRestart + m_offset),
-          QT_TRANSLATE_NOOP("QObject", "Разрешение АПВ") },
-        { ProtectionRow::Combo, quint16(firstMaxMode + maxModeStride * m_offset),
-          QT_TRANSLATE_NOOP("QObject", "Режим max") },
-        { ProtectionRow::Edit, quint16(block + minSetPointOffset),
-          QT_TRANSLATE_NOOP("QObject", "Уставка min") },
+    QList<FormRow> list {
+        FormRow::combo(m_kindId, QT_TRANSLATE_NOOP("QObject", "Параметр")),
+        FormRow::combo(m_typeId, QT_TRANSLATE_NOOP("QObject", "Тип входа")),
+        // The unit a quantity is shown in, where the panel keeps one;
+        // vibration speed, insulation resistance, frequency and current
+        // have none. Pressure covers wellhead, annulus and line pressure.
+        FormRow::combo(paramPressureUnit, pressureUnits, unitName)
+            .when(m_kindId, RowValue::isOneOf<1, 9, 10, 11>),
+        FormRow::combo(paramTemperatureUnit, temperatureUnits, unitName).when(m_kindId, RowValue::is<2>),
+        FormRow::combo(paramAccelerationUnit, accelerationUnits, unitName).when(m_kindId, RowValue::is<3>),
+        FormRow::combo(paramFlowUnit, flowUnits, unitName).when(m_kindId, RowValue::is<6>),
+        FormRow::status(quint16(firstValue + m_offset), QT_TRANSLATE_NOOP("QObject", "Текущее значение")),
+        FormRow::combo(block, QT_TRANSLATE_NOOP("QObject", "Защита")),
+        FormRow::combo(quint16(firstMinMode + m_offset), QT_TRANSLATE_NOOP("QObject", "Режим min")),
+        FormRow::restart(quint16(firstRestart + m_offset), QT_TRANSLATE_NOOP("QObject", "Разрешение АПВ")),
+        FormRow::combo(quint16(firstMaxMode + maxModeStride * m_offset),
+                       QT_TRANSLATE_NOOP("QObject", "Режим max")),
+        FormRow::edit(quint16(block + minSetPointOffset), QT_TRANSLATE_NOOP("QObject", "Уставка min")),
     };
     static const char *const delayNames[] = {
         QT_TRANSLATE_NOOP("QObject", "Задержка активации"),
@@ -128,32 +87,8 @@ QList<ProtectionRow> ProtectionAnalogInputForm::rows() const
         QT_TRANSLATE_NOOP("QObject", "Сброс счётчика АПВ"),
     };
     for (quint16 i = 0; i < std::size(delayNames); ++i)
-        list.append({ ProtectionRow::Edit, quint16(block + firstDelayOffset + i), delayNames[i] });
-    list.append({ ProtectionRow::Status, quint16(block + preventsStartOffset),
-                  QT_TRANSLATE_NOOP("QObject", "Запрет пуска") });
+        list.append(FormRow::edit(quint16(block + firstDelayOffset + i), delayNames[i]));
+    list.append(
+        FormRow::status(quint16(block + preventsStartOffset), QT_TRANSLATE_NOOP("QObject", "Запрет пуска")));
     return list;
-}
-
-void ProtectionAnalogInputForm::startUnitsTimer(quint16 id)
-{
-    if (id == m_kindId || id == m_typeId)
-        m_unitsTimer.start();
-}
-
-void ProtectionAnalogInputForm::unitsUpdated()
-{
-    // Only the screen on show rebuilds: the rebuild replaces the whole list.
-    if (isVisible())
-        MainWindow::instance()->addForm(siblingForms(), QLatin1String(metaObject()->className()));
-}
-
-QList<BaseForm *> ProtectionAnalogInputForm::siblingForms() const
-{
-    return ProtectionAnalogInputsMenu::createNextForm();
-}
-
-void ProtectionAnalogInputForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionAnalogInputsMenu::staticMetaObject.className()));
 }

@@ -1,16 +1,16 @@
 #include "protectionanaloginputsmenu.h"
 
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
-#include "protectionanaloginputforms.h"
-#include "protectionsmenu.h"
+#include "protectionanaloginputform.h"
 
 namespace {
 
-template<class Form> MenuEntry inputEntry()
+constexpr int analogInputs = 4;
+
+MenuEntry inputEntry(int input)
 {
-    return menuEntry<Form>(QObject::tr("Аналоговый вход") + QLatin1Char(' ') + QString::number(Form::input));
+    return formEntry<ProtectionAnalogInputForm>(
+        QObject::tr("Аналоговый вход") + QLatin1Char(' ') + QString::number(input), input);
 }
 
 } // namespace
@@ -24,21 +24,13 @@ ProtectionAnalogInputsMenu::ProtectionAnalogInputsMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionAnalogInputsMenu::menuEntries()
 {
-    return {
-        inputEntry<ProtectionAnalogInput1Form>(),
-        inputEntry<ProtectionAnalogInput2Form>(),
-        inputEntry<ProtectionAnalogInput3Form>(),
-        inputEntry<ProtectionAnalogInput4Form>(),
-    };
+    QList<MenuEntry> entries;
+    for (int input = 1; input <= analogInputs; ++input)
+        entries.append(inputEntry(input));
+    return entries;
 }
 
 QList<BaseForm *> ProtectionAnalogInputsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void ProtectionAnalogInputsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMenu::staticMetaObject.className()));
 }

@@ -1,9 +1,5 @@
 #include "protectionconnectdhsform.h"
 
-#include "mainwindow.h"
-#include "protectionsdhsmenu.h"
-#include "protectionsmenu.h"
-
 namespace {
 bool isRestartMode(qint64 mode)
 {
@@ -18,26 +14,15 @@ ProtectionConnectDhsForm::ProtectionConnectDhsForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionConnectDhsForm"));
 }
 
-QList<ProtectionRow> ProtectionConnectDhsForm::rows() const
+QList<FormRow> ProtectionConnectDhsForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 2088 },
-        { ProtectionRow::Restart, 2107 },
-        { ProtectionRow::Edit, 2090, nullptr, nullptr, 2088, RowValue::nonZero },
-        { ProtectionRow::Edit, 2091, nullptr, nullptr, 2088, RowValue::nonZero },
-        { ProtectionRow::Edit, 2092, nullptr, nullptr, 2088, isRestartMode },
-        { ProtectionRow::Edit, 2093, nullptr, nullptr, 2088, isRestartMode },
-        { ProtectionRow::Edit, 2094, nullptr, nullptr, 2088, isRestartMode },
+        FormRow::combo(2088),
+        FormRow::restart(2107),
+        FormRow::edit(2090).when(2088, RowValue::nonZero),
+        FormRow::edit(2091).when(2088, RowValue::nonZero),
+        FormRow::edit(2092).when(2088, isRestartMode),
+        FormRow::edit(2093).when(2088, isRestartMode),
+        FormRow::edit(2094).when(2088, isRestartMode),
     };
-}
-
-QList<BaseForm *> ProtectionConnectDhsForm::siblingForms() const
-{
-    return ProtectionsDhsMenu::createNextForm();
-}
-
-void ProtectionConnectDhsForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsDhsMenu::staticMetaObject.className()));
 }

@@ -10,11 +10,7 @@ class ProtectionConnectDhsForm : public BaseProtectionForm
 public:
     explicit ProtectionConnectDhsForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 2108; }
-    QList<BaseForm *> siblingForms() const override;
 };

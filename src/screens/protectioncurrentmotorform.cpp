@@ -1,9 +1,5 @@
 #include "protectioncurrentmotorform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsmotormenu.h"
-
 ProtectionCurrentMotorForm::ProtectionCurrentMotorForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,22 +7,11 @@ ProtectionCurrentMotorForm::ProtectionCurrentMotorForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionCurrentMotorForm"));
 }
 
-QList<ProtectionRow> ProtectionCurrentMotorForm::rows() const
+QList<FormRow> ProtectionCurrentMotorForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 148 },
-        { ProtectionRow::Restart, 1511 },
-        { ProtectionRow::Edit, 155 },
+        FormRow::combo(148),
+        FormRow::restart(1511),
+        FormRow::edit(155),
     };
-}
-
-QList<BaseForm *> ProtectionCurrentMotorForm::siblingForms() const
-{
-    return ProtectionsMotorMenu::createNextForm();
-}
-
-void ProtectionCurrentMotorForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMotorMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class ProtectionCurrentMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionCurrentMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 966; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -1,10 +1,6 @@
 #include "protectiondigitalinputform.h"
 
 #include "common.h"
-#include "guicontext.h"
-#include "mainwindow.h"
-#include "protectiondigitalinputsmenu.h"
-#include "protectionsmenu.h"
 
 namespace {
 
@@ -36,38 +32,14 @@ DigitalInputParams extensionInputParams(int input)
              0 };
 }
 
-PairList inputTypes()
-{
-    PairList list;
-    for (const quint16 type : { 0, 1 })
-        list.append(type, Common::getTextDiType(type));
-    return list;
-}
-
-PairList inputStates()
-{
-    PairList list;
-    list.append(0, QObject::tr("Замкнут"));
-    list.append(1, QObject::tr("Разомкнут"));
-    return list;
-}
-
-PairList inputActions()
-{
-    PairList list;
-    for (quint16 action = 0; action <= 7; ++action)
-        list.append(action, Common::getTextDiAction(action));
-    return list;
-}
-
 } // namespace
 
-ProtectionDigitalInputForm::ProtectionDigitalInputForm(int input, const char *className, QWidget *parent)
+ProtectionDigitalInputForm::ProtectionDigitalInputForm(int input, QWidget *parent)
     : BaseProtectionForm(parent)
     , m_params(inputParams(input))
 {
     setTitle(QObject::tr("Цифровой вход") + QLatin1Char(' ') + QString::number(input));
-    setObjectName(QLatin1String(className));
+    setObjectName(QStringLiteral("ProtectionDigitalInput%1Form").arg(input));
 }
 
 DigitalInputParams ProtectionDigitalInputForm::inputParams(int input)
@@ -90,22 +62,6 @@ DigitalInputParams ProtectionDigitalInputForm::inputParams(int input)
     return {};
 }
 
-void ProtectionDigitalInputForm::createForm()
-{
-    addComboBox(QObject::tr("Тип входа"), m_params.type, inputTypes());
-    addStatusText(QObject::tr("Состояние"), m_params.state, inputStates());
-    addComboBox(QObject::tr("Действие"), m_params.action, inputActions());
-    addComboBox(QObject::tr("Функция"), m_params.function, functions());
-    if (hasNameRow())
-        addStringEdit(QObject::tr("Имя"), m_params.nameLo, m_params.nameHi);
-    BaseProtectionForm::createForm();
-}
-
-bool ProtectionDigitalInputForm::hasNameRow() const
-{
-    return m_params.nameLo != 0 && GuiContext::integerValue(m_params.function) == functionOwnName;
-}
-
 // Function 0 reads as the input's own name, so the list changes with it.
 PairList ProtectionDigitalInputForm::functions() const
 {
@@ -115,11 +71,21 @@ PairList ProtectionDigitalInputForm::functions() const
     return list;
 }
 
-QList<ProtectionRow> ProtectionDigitalInputForm::rows() const
+QList<FormRow> ProtectionDigitalInputForm::rows() const
 {
-    QList<ProtectionRow> list {
-        { ProtectionRow::Mode, m_params.mode, QT_TRANSLATE_NOOP("QObject", "Защита") },
-        { ProtectionRow::Restart, m_params.restart, QT_TRANSLATE_NOOP("QObject", "Разрешение АПВ") },
+    QList<FormRow> list {
+        FormRow::combo(m_params.type, QT_TRANSLATE_NOOP("QObject", "Тип входа")),
+        FormRow::statusText(m_params.state, QT_TRANSLATE_NOOP("QObject", "Состояние")),
+        FormRow::combo(m_params.action, QT_TRANSLATE_NOOP("QObject", "Действие")),
+        FormRow::combo(
+            m_params.function, [this] { return functions(); }, QT_TRANSLATE_NOOP("QObject", "Функция")),
+    };
+    if (m_params.nameLo != 0)
+        list.append(FormRow::text(m_params.nameLo, m_params.nameHi, QT_TRANSLATE_NOOP("QObject", "Имя"))
+                        .when(m_params.function, RowValue::is<functionOwnName>));
+    list += {
+        FormRow::combo(m_params.mode, QT_TRANSLATE_NOOP("QObject", "Защита")),
+        FormRow::restart(m_params.restart, QT_TRANSLATE_NOOP("QObject", "Разрешение АПВ")),
     };
     static const char *const setPointNames[setPointCount] = {
         QT_TRANSLATE_NOOP("QObject", "Задержка активации"),
@@ -129,26 +95,15 @@ QList<ProtectionRow> ProtectionDigitalInputForm::rows() const
         QT_TRANSLATE_NOOP("QObject", "Сброс счётчика АПВ"),
     };
     for (int i = 0; i < setPointCount; ++i)
-        list.append({ ProtectionRow::Edit, quint16(m_params.firstSetPoint + i), setPointNames[i] });
+        list.append(FormRow::edit(quint16(m_params.firstSetPoint + i), setPointNames[i]));
     return list;
 }
 
-// The function decides the name row and the name is the text of function 0;
-// an input without a name has neither, so its rows never change.
+// The name is the text of function 0 in the function list; an input
+// without a name has none.
 QList<quint16> ProtectionDigitalInputForm::rebuildParams() const
 {
     if (m_params.nameLo == 0)
         return {};
-    return { m_params.function, m_params.nameLo, m_params.nameHi };
-}
-
-QList<BaseForm *> ProtectionDigitalInputForm::siblingForms() const
-{
-    return ProtectionDigitalInputsMenu::createNextForm();
-}
-
-void ProtectionDigitalInputForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionDigitalInputsMenu::staticMetaObject.className()));
+    return { m_params.nameLo, m_params.nameHi };
 }

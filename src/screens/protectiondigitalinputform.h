@@ -27,26 +27,19 @@ class ProtectionDigitalInputForm : public BaseProtectionForm
 {
     Q_OBJECT
 public:
+    // input: one of the inputs the controller core has.
+    explicit ProtectionDigitalInputForm(int input, QWidget *parent = nullptr);
+
     // The inputs the controller core has: 1-4, 7-10 and, on the extension
     // board, 13-24. Any other number gives all zeros.
     static DigitalInputParams inputParams(int input);
 
-public slots:
-    void createForm() override;
-    void returnBackForm() override;
-
 protected:
-    // className: the per-input class, by which a rebuild finds the screen
-    // among its siblings.
-    ProtectionDigitalInputForm(int input, const char *className, QWidget *parent);
-
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return m_params.reset; }
-    QList<BaseForm *> siblingForms() const override;
     QList<quint16> rebuildParams() const override;
 
 private:
-    bool hasNameRow() const;
     PairList functions() const;
 
     DigitalInputParams m_params;

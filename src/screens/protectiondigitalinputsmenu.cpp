@@ -1,22 +1,18 @@
 #include "protectiondigitalinputsmenu.h"
 
-#include "guicontext.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
-#include "protectiondigitalinputforms.h"
-#include "protectionsmenu.h"
+#include "protectiondigitalinputform.h"
 
 namespace {
 
 // Parameter 1644: the extension board with inputs 13-24 is fitted.
 constexpr quint16 paramExtensionBoard = 1644;
 
-template<class Form> MenuEntry inputEntry()
+MenuEntry inputEntry(int input)
 {
-    return protectionEntry<Form>(QObject::tr("Цифровой вход") + QLatin1Char(' ')
-                                     + QString::number(Form::input),
-                                 ProtectionDigitalInputForm::inputParams(Form::input).mode);
+    return protectionEntry<ProtectionDigitalInputForm>(
+        QObject::tr("Цифровой вход") + QLatin1Char(' ') + QString::number(input),
+        ProtectionDigitalInputForm::inputParams(input).mode, input);
 }
 
 } // namespace
@@ -30,29 +26,15 @@ ProtectionDigitalInputsMenu::ProtectionDigitalInputsMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionDigitalInputsMenu::menuEntries()
 {
-    QList<MenuEntry> entries {
-        inputEntry<ProtectionDigitalInput1Form>(), inputEntry<ProtectionDigitalInput2Form>(),
-        inputEntry<ProtectionDigitalInput3Form>(), inputEntry<ProtectionDigitalInput4Form>(),
-        inputEntry<ProtectionDigitalInput7Form>(), inputEntry<ProtectionDigitalInput8Form>(),
-        inputEntry<ProtectionDigitalInput9Form>(), inputEntry<ProtectionDigitalInput10Form>(),
-    };
-    if (GuiContext::integerValue(paramExtensionBoard) != 0)
-        entries << inputEntry<ProtectionDigitalInput13Form>() << inputEntry<ProtectionDigitalInput14Form>()
-                << inputEntry<ProtectionDigitalInput15Form>() << inputEntry<ProtectionDigitalInput16Form>()
-                << inputEntry<ProtectionDigitalInput17Form>() << inputEntry<ProtectionDigitalInput18Form>()
-                << inputEntry<ProtectionDigitalInput19Form>() << inputEntry<ProtectionDigitalInput20Form>()
-                << inputEntry<ProtectionDigitalInput21Form>() << inputEntry<ProtectionDigitalInput22Form>()
-                << inputEntry<ProtectionDigitalInput23Form>() << inputEntry<ProtectionDigitalInput24Form>();
+    QList<MenuEntry> entries;
+    for (const int input : { 1, 2, 3, 4, 7, 8, 9, 10 })
+        entries.append(inputEntry(input));
+    for (int input = 13; input <= 24; ++input)
+        entries.append(inputEntry(input).when(paramExtensionBoard, RowValue::nonZero));
     return entries;
 }
 
 QList<BaseForm *> ProtectionDigitalInputsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void ProtectionDigitalInputsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMenu::staticMetaObject.className()));
 }

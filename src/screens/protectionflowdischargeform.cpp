@@ -1,9 +1,5 @@
 #include "protectionflowdischargeform.h"
 
-#include "mainwindow.h"
-#include "protectionsdhsmenu.h"
-#include "protectionsmenu.h"
-
 ProtectionFlowDischargeForm::ProtectionFlowDischargeForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,27 +7,10 @@ ProtectionFlowDischargeForm::ProtectionFlowDischargeForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionFlowDischargeForm"));
 }
 
-QList<ProtectionRow> ProtectionFlowDischargeForm::rows() const
+QList<FormRow> ProtectionFlowDischargeForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 918 },
-        { ProtectionRow::Restart, 1497 },
-        { ProtectionRow::Edit, 925 },
-        { ProtectionRow::Edit, 920 },
-        { ProtectionRow::Edit, 921 },
-        { ProtectionRow::Edit, 922 },
-        { ProtectionRow::Edit, 923, QT_TRANSLATE_NOOP("QObject", "Мин. расход: кол-во АПВ") },
-        { ProtectionRow::Edit, 924 },
+        FormRow::combo(918), FormRow::restart(1497), FormRow::edit(925), FormRow::edit(920),
+        FormRow::edit(921),  FormRow::edit(922),     FormRow::edit(923), FormRow::edit(924),
     };
-}
-
-QList<BaseForm *> ProtectionFlowDischargeForm::siblingForms() const
-{
-    return ProtectionsDhsMenu::createNextForm();
-}
-
-void ProtectionFlowDischargeForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsDhsMenu::staticMetaObject.className()));
 }

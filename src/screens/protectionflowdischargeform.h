@@ -9,11 +9,7 @@ class ProtectionFlowDischargeForm : public BaseProtectionForm
 public:
     explicit ProtectionFlowDischargeForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 935; }
-    QList<BaseForm *> siblingForms() const override;
 };

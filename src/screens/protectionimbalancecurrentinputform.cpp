@@ -1,9 +1,5 @@
 #include "protectionimbalancecurrentinputform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionssupplymenu.h"
-
 ProtectionImbalanceCurrentInputForm::ProtectionImbalanceCurrentInputForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,27 +7,10 @@ ProtectionImbalanceCurrentInputForm::ProtectionImbalanceCurrentInputForm(QWidget
     setObjectName(QStringLiteral("ProtectionImbalanceCurrentInputForm"));
 }
 
-QList<ProtectionRow> ProtectionImbalanceCurrentInputForm::rows() const
+QList<FormRow> ProtectionImbalanceCurrentInputForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 88, QT_TRANSLATE_NOOP("QObject", "Дисбаланс входных токов") },
-        { ProtectionRow::Restart, 1487 },
-        { ProtectionRow::Edit, 95 },
-        { ProtectionRow::Edit, 90, QT_TRANSLATE_NOOP("QObject", "Дисб. вх. токов: задерж. актив.") },
-        { ProtectionRow::Edit, 91, QT_TRANSLATE_NOOP("QObject", "Дисб. вх. токов: задерж. срабат.") },
-        { ProtectionRow::Edit, 92 },
-        { ProtectionRow::Edit, 93 },
-        { ProtectionRow::Edit, 94 },
+        FormRow::combo(88), FormRow::restart(1487), FormRow::edit(95), FormRow::edit(90),
+        FormRow::edit(91),  FormRow::edit(92),      FormRow::edit(93), FormRow::edit(94),
     };
-}
-
-QList<BaseForm *> ProtectionImbalanceCurrentInputForm::siblingForms() const
-{
-    return ProtectionsSupplyMenu::createNextForm();
-}
-
-void ProtectionImbalanceCurrentInputForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsSupplyMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class ProtectionImbalanceCurrentInputForm : public BaseProtectionForm
 public:
     explicit ProtectionImbalanceCurrentInputForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 605; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -1,9 +1,5 @@
 #include "protectionimbalancecurrentmotorform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsmotormenu.h"
-
 ProtectionImbalanceCurrentMotorForm::ProtectionImbalanceCurrentMotorForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,27 +7,10 @@ ProtectionImbalanceCurrentMotorForm::ProtectionImbalanceCurrentMotorForm(QWidget
     setObjectName(QStringLiteral("ProtectionImbalanceCurrentMotorForm"));
 }
 
-QList<ProtectionRow> ProtectionImbalanceCurrentMotorForm::rows() const
+QList<FormRow> ProtectionImbalanceCurrentMotorForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 163 },
-        { ProtectionRow::Restart, 1490, QT_TRANSLATE_NOOP("QObject", "Дисб. токов ПЭД: разреш. АПВ") },
-        { ProtectionRow::Edit, 170 },
-        { ProtectionRow::Edit, 165 },
-        { ProtectionRow::Edit, 166 },
-        { ProtectionRow::Edit, 167 },
-        { ProtectionRow::Edit, 168, QT_TRANSLATE_NOOP("QObject", "Дисб. токов ПЭД: кол-во АПВ") },
-        { ProtectionRow::Edit, 169, QT_TRANSLATE_NOOP("QObject", "Дисб. токов ПЭД: сброс сч. АПВ") },
+        FormRow::combo(163), FormRow::restart(1490), FormRow::edit(170), FormRow::edit(165),
+        FormRow::edit(166),  FormRow::edit(167),     FormRow::edit(168), FormRow::edit(169),
     };
-}
-
-QList<BaseForm *> ProtectionImbalanceCurrentMotorForm::siblingForms() const
-{
-    return ProtectionsMotorMenu::createNextForm();
-}
-
-void ProtectionImbalanceCurrentMotorForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMotorMenu::staticMetaObject.className()));
 }

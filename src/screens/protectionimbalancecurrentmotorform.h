@@ -9,11 +9,7 @@ class ProtectionImbalanceCurrentMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionImbalanceCurrentMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 611; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -9,11 +9,7 @@ class ProtectionImbalanceVoltageInputForm : public BaseProtectionForm
 public:
     explicit ProtectionImbalanceVoltageInputForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 604; }
-    QList<BaseForm *> siblingForms() const override;
 };

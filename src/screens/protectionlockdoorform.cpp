@@ -1,19 +1,6 @@
 #include "protectionlockdoorform.h"
 
-#include "common.h"
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
-
-namespace {
-PairList doorActions()
-{
-    PairList list;
-    for (quint16 action = 0; action < 3; ++action)
-        list.append(action, Common::getTextVSdDoor(action));
-    return list;
-}
-} // namespace
+namespace { } // namespace
 
 ProtectionLockDoorForm::ProtectionLockDoorForm(QWidget *parent)
     : BaseProtectionForm(parent)
@@ -22,21 +9,10 @@ ProtectionLockDoorForm::ProtectionLockDoorForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionLockDoorForm"));
 }
 
-QList<ProtectionRow> ProtectionLockDoorForm::rows() const
+QList<FormRow> ProtectionLockDoorForm::rows() const
 {
     return {
-        { ProtectionRow::ModeNoRestart, 402 },
-        { ProtectionRow::Combo, 10540, nullptr, doorActions, 402, RowValue::nonZero },
+        FormRow::combo(402),
+        FormRow::combo(10540).when(402, RowValue::nonZero),
     };
-}
-
-QList<BaseForm *> ProtectionLockDoorForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void ProtectionLockDoorForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

@@ -10,11 +10,7 @@ class ProtectionLockDoorForm : public BaseProtectionForm
 public:
     explicit ProtectionLockDoorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 0; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -1,9 +1,5 @@
 #include "protectionoutofsyncmotorform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsmotormenu.h"
-
 ProtectionOutOfSyncMotorForm::ProtectionOutOfSyncMotorForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,35 +7,23 @@ ProtectionOutOfSyncMotorForm::ProtectionOutOfSyncMotorForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionOutOfSyncMotorForm"));
 }
 
-QList<ProtectionRow> ProtectionOutOfSyncMotorForm::rows() const
+QList<FormRow> ProtectionOutOfSyncMotorForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 193 },
-        { ProtectionRow::Restart, 1491 },
-        { ProtectionRow::Edit, 200 },
-        { ProtectionRow::Edit, 201 },
-        { ProtectionRow::Combo, 1217, QT_TRANSLATE_NOOP("QObject", "Рассинхр. ПВЭД: по углу") },
-        { ProtectionRow::Edit, 1212, nullptr, nullptr, 1217, RowValue::nonZero },
-        { ProtectionRow::Status, 1177, QT_TRANSLATE_NOOP("QObject", "Угол нагрузки ПВЭД"), nullptr, 1217,
-          RowValue::nonZero },
-        { ProtectionRow::Status, 1211, nullptr, nullptr, 1217, RowValue::nonZero },
-        { ProtectionRow::Combo, 1322 },
-        { ProtectionRow::Status, 10497, nullptr, nullptr, 1322, RowValue::nonZero },
-        { ProtectionRow::Edit, 195 },
-        { ProtectionRow::Edit, 196 },
-        { ProtectionRow::Edit, 197, QT_TRANSLATE_NOOP("QObject", "Рассинхр. ПВЭД: задержка АПВ") },
-        { ProtectionRow::Edit, 198, QT_TRANSLATE_NOOP("QObject", "Рассинхр. ПВЭД: кол-во АПВ") },
-        { ProtectionRow::Edit, 199, QT_TRANSLATE_NOOP("QObject", "Рассинхр. ПВЭД: сброс сч. АПВ") },
+        FormRow::combo(193),
+        FormRow::restart(1491),
+        FormRow::edit(200),
+        FormRow::edit(201),
+        FormRow::combo(1217),
+        FormRow::edit(1212).when(1217, RowValue::nonZero),
+        FormRow::status(1177).when(1217, RowValue::nonZero),
+        FormRow::status(1211).when(1217, RowValue::nonZero),
+        FormRow::combo(1322),
+        FormRow::status(10497).when(1322, RowValue::nonZero),
+        FormRow::edit(195),
+        FormRow::edit(196),
+        FormRow::edit(197),
+        FormRow::edit(198),
+        FormRow::edit(199),
     };
-}
-
-QList<BaseForm *> ProtectionOutOfSyncMotorForm::siblingForms() const
-{
-    return ProtectionsMotorMenu::createNextForm();
-}
-
-void ProtectionOutOfSyncMotorForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMotorMenu::staticMetaObject.className()));
 }

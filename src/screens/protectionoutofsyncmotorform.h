@@ -10,11 +10,7 @@ class ProtectionOutOfSyncMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionOutOfSyncMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 613; }
-    QList<BaseForm *> siblingForms() const override;
 };

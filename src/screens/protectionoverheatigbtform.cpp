@@ -1,9 +1,5 @@
 #include "protectionoverheatigbtform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
-
 ProtectionOverheatIgbtForm::ProtectionOverheatIgbtForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,23 +7,11 @@ ProtectionOverheatIgbtForm::ProtectionOverheatIgbtForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionOverheatIgbtForm"));
 }
 
-QList<ProtectionRow> ProtectionOverheatIgbtForm::rows() const
+QList<FormRow> ProtectionOverheatIgbtForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 1560 },    { ProtectionRow::Restart, 1577 }, { ProtectionRow::Edit, 1567 },
-        { ProtectionRow::Status, 10246 }, { ProtectionRow::Edit, 1562 },    { ProtectionRow::Edit, 1563 },
-        { ProtectionRow::Edit, 1568 },    { ProtectionRow::Edit, 1564 },    { ProtectionRow::Edit, 1565 },
-        { ProtectionRow::Edit, 1566 },
+        FormRow::combo(1560), FormRow::restart(1577), FormRow::edit(1567), FormRow::status(10246),
+        FormRow::edit(1562),  FormRow::edit(1563),    FormRow::edit(1568), FormRow::edit(1564),
+        FormRow::edit(1565),  FormRow::edit(1566),
     };
-}
-
-QList<BaseForm *> ProtectionOverheatIgbtForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void ProtectionOverheatIgbtForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

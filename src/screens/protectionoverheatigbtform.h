@@ -9,11 +9,7 @@ class ProtectionOverheatIgbtForm : public BaseProtectionForm
 public:
     explicit ProtectionOverheatIgbtForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 1578; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -1,9 +1,5 @@
 #include "protectionoverheatinputfilterform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
-
 ProtectionOverheatInputFilterForm::ProtectionOverheatInputFilterForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,24 +7,13 @@ ProtectionOverheatInputFilterForm::ProtectionOverheatInputFilterForm(QWidget *pa
     setObjectName(QStringLiteral("ProtectionOverheatInputFilterForm"));
 }
 
-QList<ProtectionRow> ProtectionOverheatInputFilterForm::rows() const
+QList<FormRow> ProtectionOverheatInputFilterForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 967 },
-        { ProtectionRow::Restart, 1512, QT_TRANSLATE_NOOP("QObject", "Перегр. фильтра: разреш. АПВ") },
-        { ProtectionRow::Edit, 971, nullptr, nullptr, 967, RowValue::nonZero },
-        { ProtectionRow::Edit, 972, nullptr, nullptr, 967, RowValue::nonZero },
-        { ProtectionRow::Edit, 973, nullptr, nullptr, 967, RowValue::nonZero },
+        FormRow::combo(967),
+        FormRow::restart(1512),
+        FormRow::edit(971).when(967, RowValue::nonZero),
+        FormRow::edit(972).when(967, RowValue::nonZero),
+        FormRow::edit(973).when(967, RowValue::nonZero),
     };
-}
-
-QList<BaseForm *> ProtectionOverheatInputFilterForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void ProtectionOverheatInputFilterForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

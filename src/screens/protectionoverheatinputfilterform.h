@@ -10,11 +10,7 @@ class ProtectionOverheatInputFilterForm : public BaseProtectionForm
 public:
     explicit ProtectionOverheatInputFilterForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 984; }
-    QList<BaseForm *> siblingForms() const override;
 };

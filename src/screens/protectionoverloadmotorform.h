@@ -9,11 +9,7 @@ class ProtectionOverloadMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionOverloadMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 609; }
-    QList<BaseForm *> siblingForms() const override;
 };

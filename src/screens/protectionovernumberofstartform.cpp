@@ -1,9 +1,5 @@
 #include "protectionovernumberofstartform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
-
 ProtectionOvernumberOfStartForm::ProtectionOvernumberOfStartForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,22 +7,11 @@ ProtectionOvernumberOfStartForm::ProtectionOvernumberOfStartForm(QWidget *parent
     setObjectName(QStringLiteral("ProtectionOvernumberOfStartForm"));
 }
 
-QList<ProtectionRow> ProtectionOvernumberOfStartForm::rows() const
+QList<FormRow> ProtectionOvernumberOfStartForm::rows() const
 {
     return {
-        { ProtectionRow::ModeNoRestart, 388 },
-        { ProtectionRow::Edit, 395 },
-        { ProtectionRow::Edit, 397 },
+        FormRow::combo(388),
+        FormRow::edit(395),
+        FormRow::edit(397),
     };
-}
-
-QList<BaseForm *> ProtectionOvernumberOfStartForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void ProtectionOvernumberOfStartForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class ProtectionOvernumberOfStartForm : public BaseProtectionForm
 public:
     explicit ProtectionOvernumberOfStartForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 917; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -9,11 +9,7 @@ class ProtectionOvervoltageInputForm : public BaseProtectionForm
 public:
     explicit ProtectionOvervoltageInputForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 602; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -9,11 +9,7 @@ class ProtectionPhaseRotationForm : public BaseProtectionForm
 public:
     explicit ProtectionPhaseRotationForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 606; }
-    QList<BaseForm *> siblingForms() const override;
 };

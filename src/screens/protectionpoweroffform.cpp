@@ -1,9 +1,5 @@
 #include "protectionpoweroffform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionssupplymenu.h"
-
 ProtectionPowerOffForm::ProtectionPowerOffForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,20 +7,9 @@ ProtectionPowerOffForm::ProtectionPowerOffForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionPowerOffForm"));
 }
 
-QList<ProtectionRow> ProtectionPowerOffForm::rows() const
+QList<FormRow> ProtectionPowerOffForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 1476 },
+        FormRow::combo(1476),
     };
-}
-
-QList<BaseForm *> ProtectionPowerOffForm::siblingForms() const
-{
-    return ProtectionsSupplyMenu::createNextForm();
-}
-
-void ProtectionPowerOffForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsSupplyMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class ProtectionPowerOffForm : public BaseProtectionForm
 public:
     explicit ProtectionPowerOffForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 0; }
-    QList<BaseForm *> siblingForms() const override;
 };

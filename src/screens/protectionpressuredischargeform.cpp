@@ -1,9 +1,5 @@
 #include "protectionpressuredischargeform.h"
 
-#include "mainwindow.h"
-#include "protectionsdhsmenu.h"
-#include "protectionsmenu.h"
-
 ProtectionPressureDischargeForm::ProtectionPressureDischargeForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,28 +7,11 @@ ProtectionPressureDischargeForm::ProtectionPressureDischargeForm(QWidget *parent
     setObjectName(QStringLiteral("ProtectionPressureDischargeForm"));
 }
 
-QList<ProtectionRow> ProtectionPressureDischargeForm::rows() const
+QList<FormRow> ProtectionPressureDischargeForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 936, QT_TRANSLATE_NOOP("QObject", "Давление на выкиде насоса") },
-        { ProtectionRow::Restart, 1494 },
-        { ProtectionRow::Edit, 943 },
-        { ProtectionRow::Edit, 938 },
-        { ProtectionRow::Edit, 939 },
-        { ProtectionRow::Edit, 944 },
-        { ProtectionRow::Edit, 940 },
-        { ProtectionRow::Edit, 941 },
-        { ProtectionRow::Edit, 942 },
+        FormRow::combo(936), FormRow::restart(1494), FormRow::edit(943),
+        FormRow::edit(938),  FormRow::edit(939),     FormRow::edit(944),
+        FormRow::edit(940),  FormRow::edit(941),     FormRow::edit(942),
     };
-}
-
-QList<BaseForm *> ProtectionPressureDischargeForm::siblingForms() const
-{
-    return ProtectionsDhsMenu::createNextForm();
-}
-
-void ProtectionPressureDischargeForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsDhsMenu::staticMetaObject.className()));
 }

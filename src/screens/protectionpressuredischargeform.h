@@ -9,11 +9,7 @@ class ProtectionPressureDischargeForm : public BaseProtectionForm
 public:
     explicit ProtectionPressureDischargeForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 953; }
-    QList<BaseForm *> siblingForms() const override;
 };

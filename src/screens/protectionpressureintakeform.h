@@ -9,11 +9,7 @@ class ProtectionPressureIntakeForm : public BaseProtectionForm
 public:
     explicit ProtectionPressureIntakeForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 616; }
-    QList<BaseForm *> siblingForms() const override;
 };

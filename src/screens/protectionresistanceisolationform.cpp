@@ -1,9 +1,6 @@
 #include "protectionresistanceisolationform.h"
 
 #include "common.h"
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
 
 namespace {
 constexpr qint64 serviceLevel = 3;
@@ -18,12 +15,9 @@ bool isBelowServiceLevel(qint64 level)
     return level < serviceLevel;
 }
 
-PairList resistanceSources()
+PairList modesWithoutRestart()
 {
-    PairList list;
-    for (quint16 source = 0; source < 6; ++source)
-        list.append(source, Common::getTextSourceR(source));
-    return list;
+    return Common::listTextProtMode(true);
 }
 } // namespace
 
@@ -34,31 +28,21 @@ ProtectionResistanceIsolationForm::ProtectionResistanceIsolationForm(QWidget *pa
     setObjectName(QStringLiteral("ProtectionResistanceIsolationForm"));
 }
 
-QList<ProtectionRow> ProtectionResistanceIsolationForm::rows() const
+QList<FormRow> ProtectionResistanceIsolationForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 238, nullptr, nullptr, 572, isServiceLevel },
-        { ProtectionRow::ModeNoRestart, 238, nullptr, nullptr, 572, isBelowServiceLevel },
-        { ProtectionRow::Restart, 1495 },
-        { ProtectionRow::Combo, 247, nullptr, resistanceSources },
-        { ProtectionRow::Edit, 245 },
-        { ProtectionRow::Combo, 1130 },
-        { ProtectionRow::Edit, 2155 },
-        { ProtectionRow::Status, 1131, QT_TRANSLATE_NOOP("QObject", "R изоляции до коррекции") },
-        { ProtectionRow::Combo, 1033, nullptr, Common::listSignAxis },
-        { ProtectionRow::Edit, 1032 },
-        { ProtectionRow::Edit, 514 },
-        { ProtectionRow::Status, 11 },
+        FormRow::combo(238).when(572, isServiceLevel),
+        // Below the service level the protection cannot restart by itself.
+        FormRow::combo(238, modesWithoutRestart).when(572, isBelowServiceLevel),
+        FormRow::restart(1495),
+        FormRow::combo(247),
+        FormRow::edit(245),
+        FormRow::combo(1130),
+        FormRow::edit(2155),
+        FormRow::status(1131),
+        FormRow::combo(1033, Common::listSignAxis),
+        FormRow::edit(1032),
+        FormRow::edit(514),
+        FormRow::status(11),
     };
-}
-
-QList<BaseForm *> ProtectionResistanceIsolationForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void ProtectionResistanceIsolationForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

@@ -10,11 +10,7 @@ class ProtectionResistanceIsolationForm : public BaseProtectionForm
 public:
     explicit ProtectionResistanceIsolationForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 618; }
-    QList<BaseForm *> siblingForms() const override;
 };

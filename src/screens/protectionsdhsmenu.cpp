@@ -1,13 +1,10 @@
 #include "protectionsdhsmenu.h"
 
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "protectionconnectdhsform.h"
 #include "protectionflowdischargeform.h"
 #include "protectionpressuredischargeform.h"
 #include "protectionpressureintakeform.h"
-#include "protectionsmenu.h"
 #include "protectiontemperatureintakeform.h"
 #include "protectiontemperaturemotorform.h"
 #include "protectionvibrationmotorform.h"
@@ -35,10 +32,4 @@ QList<MenuEntry> ProtectionsDhsMenu::menuEntries()
 QList<BaseForm *> ProtectionsDhsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void ProtectionsDhsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMenu::staticMetaObject.className()));
 }

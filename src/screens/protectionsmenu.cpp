@@ -1,9 +1,6 @@
 #include "protectionsmenu.h"
 
 #include "baseprotectionform.h"
-#include "common.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "protectionanaloginputsmenu.h"
 #include "protectiondigitalinputsmenu.h"
@@ -36,18 +33,11 @@ QList<BaseForm *> ProtectionsMenu::createNextForm()
     return buildForms(menuEntries());
 }
 
-void ProtectionsMenu::returnBackForm()
+QList<FormRow> ProtectionsMenu::extraRows() const
 {
-    MainWindow::instance()->addForm(new MainMenu, -1);
-}
-
-void ProtectionsMenu::addExtraRows()
-{
-    addComboBox(BaseProtectionForm::paramShowRestart, Common::listTextOnOff());
-    addButton(QObject::tr("Сбросить уставки по умолчанию"), SLOT(showResetAllDialog()));
-}
-
-void ProtectionsMenu::showResetAllDialog()
-{
-    BaseProtectionForm::askResetDefault(this, paramResetAll);
+    return {
+        FormRow::combo(FormRow::paramShowRestart),
+        FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Сбросить уставки по умолчанию"),
+                               BaseProtectionForm::resetDefaultCommand(paramResetAll)),
+    };
 }

@@ -18,13 +18,9 @@ public:
     // configurations screen's command, far more than this menu's button says.
     static constexpr quint16 paramResetAll = 1031;
 
-public slots:
-    void returnBackForm() override;
-    void showResetAllDialog();
-
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
     // The switch of the restart-permission rows, then the reset of all
     // protections.
-    void addExtraRows() override;
+    QList<FormRow> extraRows() const override;
 };

@@ -1,14 +1,10 @@
 #include "protectionsmotormenu.h"
 
-#include "guicontext.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "protectioncurrentmotorform.h"
 #include "protectionimbalancecurrentmotorform.h"
 #include "protectionoutofsyncmotorform.h"
 #include "protectionoverloadmotorform.h"
-#include "protectionsmenu.h"
 #include "protectionturbinerotationform.h"
 #include "protectionunderloadmotorform.h"
 
@@ -27,27 +23,20 @@ ProtectionsMotorMenu::ProtectionsMotorMenu(QWidget *parent)
 
 QList<MenuEntry> ProtectionsMotorMenu::menuEntries()
 {
-    QList<MenuEntry> entries {
+    return {
         protectionEntry<ProtectionOverloadMotorForm>(QObject::tr("Перегруз (ЗП)"), 118),
         protectionEntry<ProtectionUnderloadMotorForm>(QObject::tr("Недогруз (ЗСП)"), 133),
         protectionEntry<ProtectionImbalanceCurrentMotorForm>(QObject::tr("Дисбаланс токов двигателя"), 163),
         protectionEntry<ProtectionTurbineRotationForm>(QObject::tr("Турбинное вращение"), 178),
         protectionEntry<ProtectionCurrentMotorForm>(QObject::tr("Предел тока двигателя"), 148),
+        // Only a permanent-magnet motor can fall out of synchronism; the
+        // motor type is the low word of 782.
+        protectionEntry<ProtectionOutOfSyncMotorForm>(QObject::tr("Рассинхронизация ПВЭД"), 193)
+            .when(paramMotorType, RowValue::lowWordIs<motorTypePermanentMagnet>),
     };
-    // Only a permanent-magnet motor can fall out of synchronism.
-    if (GuiContext::integerValue(paramMotorType) == motorTypePermanentMagnet)
-        entries.append(
-            protectionEntry<ProtectionOutOfSyncMotorForm>(QObject::tr("Рассинхронизация ПВЭД"), 193));
-    return entries;
 }
 
 QList<BaseForm *> ProtectionsMotorMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void ProtectionsMotorMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMenu::staticMetaObject.className()));
 }

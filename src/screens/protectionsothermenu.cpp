@@ -1,15 +1,12 @@
 #include "protectionsothermenu.h"
 
 #include "hardwarevsdform.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "protectionlockdoorform.h"
 #include "protectionoverheatigbtform.h"
 #include "protectionoverheatinputfilterform.h"
 #include "protectionovernumberofstartform.h"
 #include "protectionresistanceisolationform.h"
-#include "protectionsmenu.h"
 #include "vsdnoconnectform.h"
 
 ProtectionsOtherMenu::ProtectionsOtherMenu(QWidget *parent)
@@ -36,10 +33,4 @@ QList<MenuEntry> ProtectionsOtherMenu::menuEntries()
 QList<BaseForm *> ProtectionsOtherMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void ProtectionsOtherMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMenu::staticMetaObject.className()));
 }

@@ -1,9 +1,5 @@
 #include "protectiontemperatureintakeform.h"
 
-#include "mainwindow.h"
-#include "protectionsdhsmenu.h"
-#include "protectionsmenu.h"
-
 ProtectionTemperatureIntakeForm::ProtectionTemperatureIntakeForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,22 +7,11 @@ ProtectionTemperatureIntakeForm::ProtectionTemperatureIntakeForm(QWidget *parent
     setObjectName(QStringLiteral("ProtectionTemperatureIntakeForm"));
 }
 
-QList<ProtectionRow> ProtectionTemperatureIntakeForm::rows() const
+QList<FormRow> ProtectionTemperatureIntakeForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 2056 }, { ProtectionRow::Restart, 2075 }, { ProtectionRow::Edit, 2063 },
-        { ProtectionRow::Edit, 2058 }, { ProtectionRow::Edit, 2059 },    { ProtectionRow::Edit, 2064 },
-        { ProtectionRow::Edit, 2060 }, { ProtectionRow::Edit, 2061 },    { ProtectionRow::Edit, 2062 },
+        FormRow::combo(2056), FormRow::restart(2075), FormRow::edit(2063),
+        FormRow::edit(2058),  FormRow::edit(2059),    FormRow::edit(2064),
+        FormRow::edit(2060),  FormRow::edit(2061),    FormRow::edit(2062),
     };
-}
-
-QList<BaseForm *> ProtectionTemperatureIntakeForm::siblingForms() const
-{
-    return ProtectionsDhsMenu::createNextForm();
-}
-
-void ProtectionTemperatureIntakeForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsDhsMenu::staticMetaObject.className()));
 }

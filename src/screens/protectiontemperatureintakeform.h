@@ -9,11 +9,7 @@ class ProtectionTemperatureIntakeForm : public BaseProtectionForm
 public:
     explicit ProtectionTemperatureIntakeForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 2076; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -10,11 +10,7 @@ class ProtectionTemperatureMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionTemperatureMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 617; }
-    QList<BaseForm *> siblingForms() const override;
 };

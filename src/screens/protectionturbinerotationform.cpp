@@ -1,9 +1,5 @@
 #include "protectionturbinerotationform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsmotormenu.h"
-
 ProtectionTurbineRotationForm::ProtectionTurbineRotationForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,23 +7,12 @@ ProtectionTurbineRotationForm::ProtectionTurbineRotationForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionTurbineRotationForm"));
 }
 
-QList<ProtectionRow> ProtectionTurbineRotationForm::rows() const
+QList<FormRow> ProtectionTurbineRotationForm::rows() const
 {
     return {
-        { ProtectionRow::ModeNoRestart, 178 },
-        { ProtectionRow::Edit, 185 },
-        { ProtectionRow::Status, 10 },
-        { ProtectionRow::Edit, 1214 },
+        FormRow::combo(178),
+        FormRow::edit(185),
+        FormRow::status(10),
+        FormRow::edit(1214),
     };
-}
-
-QList<BaseForm *> ProtectionTurbineRotationForm::siblingForms() const
-{
-    return ProtectionsMotorMenu::createNextForm();
-}
-
-void ProtectionTurbineRotationForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsMotorMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class ProtectionTurbineRotationForm : public BaseProtectionForm
 public:
     explicit ProtectionTurbineRotationForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 612; }
-    QList<BaseForm *> siblingForms() const override;
 };

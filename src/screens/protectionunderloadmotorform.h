@@ -9,11 +9,7 @@ class ProtectionUnderloadMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionUnderloadMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 610; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -1,9 +1,5 @@
 #include "protectionundervoltageinputform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionssupplymenu.h"
-
 ProtectionUndervoltageInputForm::ProtectionUndervoltageInputForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,29 +7,11 @@ ProtectionUndervoltageInputForm::ProtectionUndervoltageInputForm(QWidget *parent
     setObjectName(QStringLiteral("ProtectionUndervoltageInputForm"));
 }
 
-QList<ProtectionRow> ProtectionUndervoltageInputForm::rows() const
+QList<FormRow> ProtectionUndervoltageInputForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 58 },
-        { ProtectionRow::Restart, 1485, QT_TRANSLATE_NOOP("QObject", "Пониж. напр.: разреш. АПВ") },
-        { ProtectionRow::Edit, 65 },
-        { ProtectionRow::Edit, 60 },
-        { ProtectionRow::Edit, 61 },
-        { ProtectionRow::Edit, 62 },
-        { ProtectionRow::Edit, 63 },
-        { ProtectionRow::Edit, 64 },
-        { ProtectionRow::Combo, 10519 },
-        { ProtectionRow::Combo, 10555 },
+        FormRow::combo(58),    FormRow::restart(1485), FormRow::edit(65), FormRow::edit(60),
+        FormRow::edit(61),     FormRow::edit(62),      FormRow::edit(63), FormRow::edit(64),
+        FormRow::combo(10519), FormRow::combo(10555),
     };
-}
-
-QList<BaseForm *> ProtectionUndervoltageInputForm::siblingForms() const
-{
-    return ProtectionsSupplyMenu::createNextForm();
-}
-
-void ProtectionUndervoltageInputForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsSupplyMenu::staticMetaObject.className()));
 }

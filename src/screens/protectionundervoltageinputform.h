@@ -9,11 +9,7 @@ class ProtectionUndervoltageInputForm : public BaseProtectionForm
 public:
     explicit ProtectionUndervoltageInputForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 603; }
-    QList<BaseForm *> siblingForms() const override;
 };

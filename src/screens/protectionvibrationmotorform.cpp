@@ -1,9 +1,5 @@
 #include "protectionvibrationmotorform.h"
 
-#include "mainwindow.h"
-#include "protectionsdhsmenu.h"
-#include "protectionsmenu.h"
-
 ProtectionVibrationMotorForm::ProtectionVibrationMotorForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,27 +7,10 @@ ProtectionVibrationMotorForm::ProtectionVibrationMotorForm(QWidget *parent)
     setObjectName(QStringLiteral("ProtectionVibrationMotorForm"));
 }
 
-QList<ProtectionRow> ProtectionVibrationMotorForm::rows() const
+QList<FormRow> ProtectionVibrationMotorForm::rows() const
 {
     return {
-        { ProtectionRow::Mode, 253 },
-        { ProtectionRow::Restart, 1496 },
-        { ProtectionRow::Edit, 260 },
-        { ProtectionRow::Edit, 255 },
-        { ProtectionRow::Edit, 256, QT_TRANSLATE_NOOP("QObject", "Вибрация: задерж. срабат.") },
-        { ProtectionRow::Edit, 257, QT_TRANSLATE_NOOP("QObject", "Вибрация: задержка АПВ") },
-        { ProtectionRow::Edit, 258, QT_TRANSLATE_NOOP("QObject", "Вибрация: кол-во АПВ") },
-        { ProtectionRow::Edit, 259, QT_TRANSLATE_NOOP("QObject", "Вибрация: сброс сч. АПВ") },
+        FormRow::combo(253), FormRow::restart(1496), FormRow::edit(260), FormRow::edit(255),
+        FormRow::edit(256),  FormRow::edit(257),     FormRow::edit(258), FormRow::edit(259),
     };
-}
-
-QList<BaseForm *> ProtectionVibrationMotorForm::siblingForms() const
-{
-    return ProtectionsDhsMenu::createNextForm();
-}
-
-void ProtectionVibrationMotorForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsDhsMenu::staticMetaObject.className()));
 }

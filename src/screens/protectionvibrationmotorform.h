@@ -9,11 +9,7 @@ class ProtectionVibrationMotorForm : public BaseProtectionForm
 public:
     explicit ProtectionVibrationMotorForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 619; }
-    QList<BaseForm *> siblingForms() const override;
 };

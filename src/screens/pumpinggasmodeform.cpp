@@ -22,7 +22,7 @@ FormRow detecting(const FormRow &row)
 } // namespace
 
 PumpingGasModeForm::PumpingGasModeForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 499, Common::listTextOnOffRgmMode, nullptr, parent)
+    : BaseModeForm(TechnologMode, 499, parent)
 {
     setTitle(QObject::tr("Прокачка газа"));
     setObjectName(QStringLiteral("PumpingGasModeForm"));
@@ -36,17 +36,17 @@ QList<FormRow> PumpingGasModeForm::settingRows() const
         FormRow::combo(paramByLoad, Common::listTextOnOff),
         byLoad(FormRow::edit(1728)),
         byCurrent(FormRow::edit(1121)),
-        byCurrent(FormRow::edit(1114, QT_TRANSLATE_NOOP("QObject", "Прокачка газа: время F1"))),
+        byCurrent(FormRow::edit(1114)),
         FormRow::edit(1718),
         FormRow::edit(1115),
         FormRow::edit(500),
-        FormRow::edit(501, QT_TRANSLATE_NOOP("QObject", "Прокачка газа: частота F2")),
+        FormRow::edit(501),
         FormRow::edit(1113),
         FormRow::combo(1727, Common::listTextOnOff),
         FormRow::edit(502),
         detecting(byCurrent(FormRow::edit(1712))),
         detecting(byLoad(FormRow::edit(1713))),
-        detecting(FormRow::edit(1714, QT_TRANSLATE_NOOP("QObject", "Прокачка газа: время обнаруж."))),
+        detecting(FormRow::edit(1714)),
         detecting(FormRow::edit(1715)),
     };
 }

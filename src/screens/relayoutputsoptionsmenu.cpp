@@ -1,9 +1,5 @@
 #include "relayoutputsoptionsmenu.h"
 
-#include "equipmentmenu.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-
 RelayOutputsOptionsMenu::RelayOutputsOptionsMenu(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -22,10 +18,4 @@ QList<MenuEntry> RelayOutputsOptionsMenu::menuEntries()
 QList<BaseForm *> RelayOutputsOptionsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void RelayOutputsOptionsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(EquipmentMenu::staticMetaObject.className()));
 }

@@ -23,8 +23,7 @@ FormRow byHand(const FormRow &row)
 } // namespace
 
 RunAutoAdaptationForm::RunAutoAdaptationForm(QWidget *parent)
-    : BaseModeForm(StartMode, 783, Common::listTextAllRgmMode, QT_TRANSLATE_NOOP("QObject", "Автоадаптация"),
-                   parent)
+    : BaseModeForm(StartMode, 783, parent)
 {
     setTitle(QObject::tr("Автоадаптация"));
     setObjectName(QStringLiteral("RunAutoAdaptationForm"));
@@ -35,13 +34,13 @@ QList<FormRow> RunAutoAdaptationForm::settingRows() const
     return {
         FormRow::combo(1218, Common::listTextOnOff),
         FormRow::status(10161),
-        FormRow::status(986, QT_TRANSLATE_NOOP("QObject", "Автоадаптация: R ТМПН")),
+        FormRow::status(986),
         FormRow::combo(1396, Common::listTextOnOff),
         byHand(FormRow::edit(1397)),
         byHand(FormRow::edit(1398)),
         byHand(FormRow::edit(1399)).when(paramStationCurrent, RowValue::nonZero),
         byHand(FormRow::edit(1400)),
-        byHand(FormRow::edit(1401, QT_TRANSLATE_NOOP("QObject", "Автоадаптация: предел R"))),
+        byHand(FormRow::edit(1401)),
         byHand(FormRow::edit(1219)),
         // The choice of test is the service engineer's.
         FormRow::combo(paramAdaptationType, adaptationTypes).when(paramAccessLevel, RowValue::atLeast<3>),

@@ -1,10 +1,7 @@
 #include "rundirectmodeform.h"
 
-#include "common.h"
-
 RunDirectModeForm::RunDirectModeForm(QWidget *parent)
-    : BaseModeForm(StartMode, 1057, Common::listTextAllRgmMode, QT_TRANSLATE_NOOP("QObject", "Прямой пуск"),
-                   parent)
+    : BaseModeForm(StartMode, 1057, parent)
 {
     setTitle(QObject::tr("Прямой пуск"));
     setObjectName(QStringLiteral("RunDirectModeForm"));

@@ -1,9 +1,7 @@
 #include "runningmodemenu.h"
 
 #include "basemodeform.h"
-#include "equipmentmenu.h"
 #include "guicontext.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "runautoadaptationform.h"
 #include "runautosettingmotorform.h"
@@ -16,7 +14,6 @@
 #include "runsoftmodeform.h"
 #include "runswingmodeform.h"
 #include "runsynchronfreqform.h"
-#include "vsdmenu.h"
 
 namespace {
 
@@ -128,10 +125,4 @@ QList<MenuEntry> RunningModeMenu::menuEntries()
 QList<BaseForm *> RunningModeMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void RunningModeMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(EquipmentMenu::createNextForm(),
-                                    QLatin1String(VsdMenu::staticMetaObject.className()));
 }

@@ -16,9 +16,6 @@ public:
     // Off, on, restart, on: the states of a start mode.
     static PairList modeIcons();
 
-public slots:
-    void returnBackForm() override;
-
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
 };

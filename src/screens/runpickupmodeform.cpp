@@ -1,9 +1,7 @@
 #include "runpickupmodeform.h"
 
-#include "common.h"
-
 RunPickupModeForm::RunPickupModeForm(QWidget *parent)
-    : BaseModeForm(StartMode, 691, Common::listTextAllRgmMode, nullptr, parent)
+    : BaseModeForm(StartMode, 691, parent)
 {
     setTitle(QObject::tr("Подхват"));
     setObjectName(QStringLiteral("RunPickupModeForm"));
@@ -18,7 +16,7 @@ QList<FormRow> RunPickupModeForm::settingRows() const
         FormRow::edit(1034).when(drive, is<2>),
         FormRow::edit(1035).when(drive, is<2>),
         FormRow::edit(1036).when(drive, is<2>),
-        FormRow::edit(1037, QT_TRANSLATE_NOOP("QObject", "Подхват: напряжение поиска")).when(drive, is<2>),
+        FormRow::edit(1037).when(drive, is<2>),
         FormRow::status(10).when(drive, is<2>),
         FormRow::edit(10264).when(drive, is<3>),
         FormRow::edit(10098).when(drive, isNot<1>),

@@ -1,9 +1,7 @@
 #include "runpushmodeform.h"
 
-#include "common.h"
-
 RunPushModeForm::RunPushModeForm(QWidget *parent)
-    : BaseModeForm(StartMode, 673, Common::listTextAllRgmMode, nullptr, parent)
+    : BaseModeForm(StartMode, 673, parent)
 {
     setTitle(QObject::tr("Толчковый"));
     setObjectName(QStringLiteral("RunPushModeForm"));
@@ -17,7 +15,7 @@ QList<FormRow> RunPushModeForm::settingRows() const
     return {
         FormRow::edit(675).when(drive, is<2>),
         FormRow::edit(676).when(drive, is<2>),
-        FormRow::edit(677, QT_TRANSLATE_NOOP("QObject", "Толчковый: время паузы")).when(drive, is<2>),
+        FormRow::edit(677).when(drive, is<2>),
         FormRow::edit(679).when(drive, is<2>),
         FormRow::edit(678).when(drive, is<2>),
         FormRow::edit(1370).when(drive, is<2>),
@@ -33,7 +31,7 @@ QList<FormRow> RunPushModeForm::settingRows() const
         FormRow::edit(788).when(drive, is<1>),
         FormRow::edit(789).when(drive, is<1>),
         FormRow::edit(790).when(drive, is<1>),
-        FormRow::edit(791, QT_TRANSLATE_NOOP("QObject", "Толчковый: подъём момента")).when(drive, is<1>),
+        FormRow::edit(791).when(drive, is<1>),
         FormRow::edit(792).when(drive, is<1>),
     };
 }

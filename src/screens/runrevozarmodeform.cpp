@@ -10,19 +10,10 @@ void appendEdits(QList<FormRow> &rows, quint16 first, quint16 last)
         rows.append(FormRow::edit(id));
 }
 
-// Where the pressure the algorithms keep comes from.
-PairList pressureSources()
-{
-    PairList list;
-    list.append(0, QObject::tr("ТМС"));
-    list.append(1, QObject::tr("Аналоговый вход"));
-    return list;
-}
-
 } // namespace
 
 RunRevozarModeForm::RunRevozarModeForm(QWidget *parent)
-    : BaseModeForm(StartMode, 1000, Common::listTextAllRgmMode, nullptr, parent)
+    : BaseModeForm(StartMode, 1000, parent)
 {
     setTitle(QObject::tr("Спецалгоритмы РН"));
     setObjectName(QStringLiteral("RunRevozarModeForm"));
@@ -37,7 +28,7 @@ QList<FormRow> RunRevozarModeForm::settingRows() const
     rows.append(FormRow::edit(1607));
     rows.append(FormRow::edit(1608));
     rows.append(FormRow::edit(1609));
-    rows.append(FormRow::edit(1610, QT_TRANSLATE_NOOP("QObject", "Спецалг.: настройка 28")));
+    rows.append(FormRow::edit(1610));
     rows.append(FormRow::edit(1611));
     appendEdits(rows, 1005, 1008);
     rows << FormRow::edit(1348) << FormRow::edit(1422);
@@ -49,15 +40,13 @@ QList<FormRow> RunRevozarModeForm::settingRows() const
         rows.append(FormRow::edit(id).when(paramPumpDown, RowValue::nonZero));
     rows.append(FormRow::status(1606).when(paramPumpDown, RowValue::nonZero));
     rows << FormRow::edit(1003) << FormRow::edit(1004) << FormRow::edit(1027);
-    rows.append(FormRow::combo(2050, pressureSources));
-    rows << FormRow::edit(1220) << FormRow::edit(1446)
-         << FormRow::edit(1461, QT_TRANSLATE_NOOP("QObject", "Спецалг.: мин. расход")) << FormRow::edit(1462)
-         << FormRow::edit(1010, QT_TRANSLATE_NOOP("QObject", "Спецалг.: макс. частота"));
+    rows.append(FormRow::combo(2050));
+    rows << FormRow::edit(1220) << FormRow::edit(1446) << FormRow::edit(1461) << FormRow::edit(1462)
+         << FormRow::edit(1010);
     for (quint16 id = 1449; id <= 1460; ++id)
         rows.append(id == 1451 ? FormRow::edit(id, QT_TRANSLATE_NOOP("QObject", "Спецалг.: точка 3"))
                                : FormRow::edit(id));
-    rows << FormRow::edit(1646) << FormRow::edit(1371)
-         << FormRow::edit(1351, QT_TRANSLATE_NOOP("QObject", "Спецалг.: период проверки"))
-         << FormRow::edit(1580) << FormRow::edit(1581);
+    rows << FormRow::edit(1646) << FormRow::edit(1371) << FormRow::edit(1351) << FormRow::edit(1580)
+         << FormRow::edit(1581);
     return rows;
 }

@@ -1,9 +1,7 @@
 #include "runsoftmodeform.h"
 
-#include "common.h"
-
 RunSoftModeForm::RunSoftModeForm(QWidget *parent)
-    : BaseModeForm(StartMode, 1122, Common::listTextAllRgmMode, nullptr, parent)
+    : BaseModeForm(StartMode, 1122, parent)
 {
     setTitle(QObject::tr("Режим \"мягкого\" пуска"));
     setObjectName(QStringLiteral("RunSoftModeForm"));

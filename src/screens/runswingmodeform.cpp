@@ -1,9 +1,7 @@
 #include "runswingmodeform.h"
 
-#include "common.h"
-
 RunSwingModeForm::RunSwingModeForm(QWidget *parent)
-    : BaseModeForm(StartMode, 680, Common::listTextAllRgmMode, nullptr, parent)
+    : BaseModeForm(StartMode, 680, parent)
 {
     setTitle(QObject::tr("С раскачкой"));
     setObjectName(QStringLiteral("RunSwingModeForm"));
@@ -21,16 +19,14 @@ QList<FormRow> RunSwingModeForm::settingRows() const
         FormRow::edit(796).when(drive, is<1>),
         FormRow::edit(797).when(drive, is<1>),
         FormRow::edit(798).when(drive, is<1>),
-        FormRow::edit(682, QT_TRANSLATE_NOOP("QObject", "Раскачка: частота")).when(drive, is<2>),
+        FormRow::edit(682).when(drive, is<2>),
         FormRow::edit(1419).when(drive, is<2>),
-        FormRow::edit(1425, QT_TRANSLATE_NOOP("QObject", "Раскачка: период")).when(drive, is<2>),
+        FormRow::edit(1425).when(drive, is<2>),
         FormRow::edit(1423).when(drive, is<2>),
         FormRow::edit(1424).when(drive, is<2>),
         FormRow::edit(684).when(drive, is<2>),
         FormRow::edit(683).when(drive, is<2>),
-        FormRow::edit(682, QT_TRANSLATE_NOOP("QObject", "Раскачка: частота"))
-            .when(drive, isNot<1>)
-            .when(drive, isNot<2>),
+        FormRow::edit(682).when(drive, isNot<1>).when(drive, isNot<2>),
         FormRow::edit(684).when(drive, isNot<1>).when(drive, isNot<2>),
     };
 }

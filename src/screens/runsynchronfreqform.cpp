@@ -1,9 +1,7 @@
 #include "runsynchronfreqform.h"
 
-#include "common.h"
-
 RunSynchronFreqForm::RunSynchronFreqForm(QWidget *parent)
-    : BaseModeForm(StartMode, 1020, Common::listTextAllRgmMode, nullptr, parent)
+    : BaseModeForm(StartMode, 1020, parent)
 {
     setTitle(QObject::tr("Пуск с синхронизацией"));
     setObjectName(QStringLiteral("RunSynchronFreqForm"));

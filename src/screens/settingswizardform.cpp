@@ -3,8 +3,7 @@
 #include "baseeditwidget.h"
 #include "common.h"
 #include "guicontext.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
+#include "messagedialog.h"
 #include "parameters.h"
 #include "parameterscheck.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr quint16 motorInductance = 696;
 constexpr quint16 phaseInductiveResistance = 697;
-constexpr quint16 activePhaseResistance = 1173;
 
 quint16 inductanceMethod()
 {
@@ -22,13 +20,6 @@ quint16 inductanceMethod()
 bool hasFilter()
 {
     return GuiContext::integerValue(ParametersCheck::paramFilterPresent) != 0;
-}
-
-// The parameter names table has no name for the active phase resistance.
-QString rowName(quint16 id)
-{
-    return id == activePhaseResistance ? QObject::tr("Активное сопротивление фазы")
-                                       : Common::getTextFromId(id);
 }
 
 ParametersCheck *check()
@@ -70,32 +61,38 @@ void SettingsWizardForm::createForm()
 
 void SettingsWizardForm::addDataRow(quint16 id)
 {
-    BaseEditWidget *row = addEdit(rowName(id), id);
+    BaseEditWidget *row = addEdit(id);
     m_rows.append(row);
     if (ParametersCheck *confirmations = check())
         connect(row, &BaseParamWidget::signalSetValue, confirmations, &ParametersCheck::slotSetValueParam);
     // The row clears its mark after every accepted entry; the check decides
-    // (an entry of 0 confirms nothing).
-    connect(row, &BaseEditWidget::signalEditingEnd, this, [this, row](bool ok) { showMark(row, !ok); });
+    // (an entry of 0 confirms nothing, and the operator is told why).
+    connect(row, &BaseEditWidget::signalEditingEnd, this, [this, row](bool ok) {
+        showMark(row, !ok);
+        if (ok && !isConfirmed(row->paramId()))
+            MessageDialog::inform(this,
+                                  QObject::tr("Значение 0 не подтверждает параметр.\n"
+                                              "Введите действительное значение"));
+    });
     showMark(row);
+}
+
+bool SettingsWizardForm::isConfirmed(quint16 id)
+{
+    const ParametersCheck *confirmations = check();
+    const ParameterCheckDef *entry = confirmations ? confirmations->entry(id) : nullptr;
+    return !entry || entry->confirmed;
 }
 
 void SettingsWizardForm::showMark(BaseEditWidget *row, bool rejected)
 {
-    const ParametersCheck *confirmations = check();
-    const ParameterCheckDef *entry = confirmations ? confirmations->entry(row->paramId()) : nullptr;
-    row->setWarning(rejected || (entry && !entry->confirmed));
+    row->setWarning(rejected || !isConfirmed(row->paramId()));
 }
 
 void SettingsWizardForm::showMarks()
 {
     for (BaseEditWidget *row : qAsConst(m_rows))
         showMark(row);
-}
-
-void SettingsWizardForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MainMenu, 0);
 }
 
 bool SettingsWizardForm::isStale() const
@@ -109,8 +106,7 @@ void SettingsWizardForm::slotParamUpdated(quint16 id)
         return;
     if (id == ParametersCheck::paramInductanceMethod || id == ParametersCheck::paramFilterPresent) {
         if (isStale())
-            MainWindow::instance()->rebuildShownForm(
-                this, [] { return QList<BaseForm *> { new SettingsWizardForm }; });
+            requestRebuild();
         return;
     }
     // A change from elsewhere may have withdrawn the confirmations.

@@ -20,11 +20,12 @@ public:
 
 public slots:
     void createForm() override;
-    void returnBackForm() override;
     void slotParamUpdated(quint16 id);
 
 private:
     void addDataRow(quint16 id);
+    // Whether the check holds id confirmed (or does not check it).
+    static bool isConfirmed(quint16 id);
     void showMark(BaseEditWidget *row, bool rejected = false);
     void showMarks();
     // The rows were chosen by the inductance method and the filter.

@@ -1,7 +1,5 @@
 #include "softchangefreqmodeform.h"
 
-#include "common.h"
-
 namespace {
 
 // The company group runs the stepped program.
@@ -13,8 +11,7 @@ FormRow stepped(const FormRow &row)
 } // namespace
 
 SoftChangeFreqModeForm::SoftChangeFreqModeForm(QWidget *parent)
-    : BaseModeForm(TechnologMode, 464, Common::listTextAllRgmMode, QT_TRANSLATE_NOOP("QObject", "ВНР"),
-                   parent)
+    : BaseModeForm(TechnologMode, 464, parent)
 {
     setTitle(QObject::tr("Программное изменение частоты (ВНР)"));
     setObjectName(QStringLiteral("SoftChangeFreqModeForm"));
@@ -25,10 +22,7 @@ SoftChangeFreqModeForm::SoftChangeFreqModeForm(QWidget *parent)
 QList<FormRow> SoftChangeFreqModeForm::settingRows() const
 {
     return {
-        FormRow::edit(465, QT_TRANSLATE_NOOP("QObject", "ВНР: кон. частота")),
-        FormRow::edit(466),
-        stepped(FormRow::edit(2082)),
-        stepped(FormRow::edit(2080)),
-        stepped(FormRow::edit(672, QT_TRANSLATE_NOOP("QObject", "ВНР: время удержания"))),
+        FormRow::edit(465),           FormRow::edit(466),          stepped(FormRow::edit(2082)),
+        stepped(FormRow::edit(2080)), stepped(FormRow::edit(672)),
     };
 }

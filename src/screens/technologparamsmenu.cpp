@@ -1,8 +1,6 @@
 #include "technologparamsmenu.h"
 
 #include "correctionsform.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "modesmenu.h"
 
@@ -26,9 +24,4 @@ QList<MenuEntry> TechnologParamsMenu::menuEntries()
 QList<BaseForm *> TechnologParamsMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void TechnologParamsMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MainMenu, -1);
 }

@@ -1,15 +1,11 @@
 #include "vsdmenu.h"
 
-#include "equipmentmenu.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
 #include "menuentry.h"
 #include "runningmodemenu.h"
 
 namespace {
 // Parameter 685: the drive type, which decides the drive's screens.
 constexpr quint16 paramDriveType = 685;
-constexpr int driveTypeCount = 4;
 } // namespace
 
 VsdMenu::VsdMenu(QWidget *parent)
@@ -30,20 +26,13 @@ QList<MenuEntry> VsdMenu::menuEntries()
     };
 }
 
-void VsdMenu::createForm()
+// The drive type comes first: it decides what the entries below offer.
+QList<FormRow> VsdMenu::leadingRows() const
 {
-    // The drive type comes first: it decides what the entries below offer.
-    addComboBox(paramDriveType, PairList::ofCodes(Common::getTextVsdType, driveTypeCount));
-    BaseMenu::createForm();
+    return { FormRow::combo(paramDriveType) };
 }
 
 QList<BaseForm *> VsdMenu::createNextForm()
 {
     return buildForms(menuEntries());
-}
-
-void VsdMenu::returnBackForm()
-{
-    MainWindow::instance()->addForm(MainMenu::createNextForm(),
-                                    QLatin1String(EquipmentMenu::staticMetaObject.className()));
 }

@@ -12,10 +12,7 @@ public:
     static QList<MenuEntry> menuEntries();
     static QList<BaseForm *> createNextForm();
 
-public slots:
-    void createForm() override;
-    void returnBackForm() override;
-
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
+    QList<FormRow> leadingRows() const override;
 };

@@ -1,9 +1,5 @@
 #include "vsdnoconnectform.h"
 
-#include "mainwindow.h"
-#include "protectionsmenu.h"
-#include "protectionsothermenu.h"
-
 VsdNoConnectForm::VsdNoConnectForm(QWidget *parent)
     : BaseProtectionForm(parent)
 {
@@ -11,21 +7,10 @@ VsdNoConnectForm::VsdNoConnectForm(QWidget *parent)
     setObjectName(QStringLiteral("VsdNoConnectForm"));
 }
 
-QList<ProtectionRow> VsdNoConnectForm::rows() const
+QList<FormRow> VsdNoConnectForm::rows() const
 {
     return {
-        { ProtectionRow::ModeNoRestart, 778 },
-        { ProtectionRow::Edit, 779 },
+        FormRow::combo(778),
+        FormRow::edit(779),
     };
-}
-
-QList<BaseForm *> VsdNoConnectForm::siblingForms() const
-{
-    return ProtectionsOtherMenu::createNextForm();
-}
-
-void VsdNoConnectForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(ProtectionsMenu::createNextForm(),
-                                    QLatin1String(ProtectionsOtherMenu::staticMetaObject.className()));
 }

@@ -9,11 +9,7 @@ class VsdNoConnectForm : public BaseProtectionForm
 public:
     explicit VsdNoConnectForm(QWidget *parent = nullptr);
 
-public slots:
-    void returnBackForm() override;
-
 protected:
-    QList<ProtectionRow> rows() const override;
+    QList<FormRow> rows() const override;
     quint16 resetParam() const override { return 780; }
-    QList<BaseForm *> siblingForms() const override;
 };

@@ -284,6 +284,12 @@ private slots:
     void protectionReset_data();
     void protectionReset();
     void resetAllProtections();
+    void insulationMeasuredFromTheFactory_data();
+    void insulationMeasuredFromTheFactory();
+    void setPointMinimums_data();
+    void setPointMinimums();
+    void signListTaken_data();
+    void signListTaken();
 
     void profileSaveAndLoad_data();
     void profileSaveAndLoad();
@@ -1050,6 +1056,94 @@ void TstCoreSim::resetAllProtections()
     QCOMPARE(getFloat(1793), 2.0f);
     QCOMPARE(getFloat(10002), 42.0f); // no protection setting
     QVERIFY(waitForChanges(125).contains({ quint8(2), quint16(125) }));
+}
+
+void TstCoreSim::insulationMeasuredFromTheFactory_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("fresh station") << false;
+    QTest::newRow("protection reset to defaults") << true;
+}
+
+void TstCoreSim::insulationMeasuredFromTheFactory()
+{
+    QFETCH(bool, reset);
+    if (reset) {
+        QCOMPARE(commands({ "set 247 0", "set 238 2" }), QStringList({ "OK", "OK" }));
+        QCOMPARE(write(618, 1), quint8(0));
+    }
+    // A protection that acts needs a source to measure with.
+    const float mode = getFloat(238);
+    const float source = getFloat(247);
+    QVERIFY2(mode == 0.0f || source != 0.0f,
+             qPrintable(QString("mode %1 with source %2").arg(double(mode)).arg(double(source))));
+    // A healthy installation reads well above the trip set-point, and the
+    // reading is the raw one put through the calibration.
+    QVERIFY(getFloat(11) > 10 * getFloat(245));
+    QCOMPARE(getFloat(1131) * getFloat(514) + getFloat(1033) * getFloat(1032), getFloat(11));
+}
+
+void TstCoreSim::setPointMinimums_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<float>("minimum");
+    QTest::newRow("motor overload, % of rated current") << quint16(125) << 50.0f;
+    QTest::newRow("motor overload second set-point") << quint16(2077) << 50.0f;
+    QTest::newRow("motor underload, % of rated load") << quint16(140) << 10.0f;
+    QTest::newRow("overvoltage, % of nominal") << quint16(50) << 100.0f;
+    QTest::newRow("motor current unbalance, %") << quint16(170) << 1.0f;
+    QTest::newRow("number of starts") << quint16(395) << 1.0f;
+    QTest::newRow("insulation trip, ohm") << quint16(245) << 1000.0f;
+    QTest::newRow("insulation correction factor") << quint16(514) << 0.1f;
+    QTest::newRow("frequency alternation F1, Hz") << quint16(456) << 1.0f;
+    QTest::newRow("jarring ramp, Hz/s") << quint16(727) << 0.01f;
+    QTest::newRow("jogging pulse count") << quint16(678) << 1.0f;
+    QTest::newRow("voltage optimisation lower limit, %") << quint16(497) << 50.0f;
+    // Delays may be 0.
+    QTest::newRow("motor overload trip delay") << quint16(121) << 0.0f;
+    QTest::newRow("jarring time at F1") << quint16(487) << 0.0f;
+}
+
+void TstCoreSim::setPointMinimums()
+{
+    QFETCH(quint16, id);
+    QFETCH(float, minimum);
+    // The panel holds the operator's entry to the minimum it reads, and the
+    // station refuses what lies below it all the same.
+    QCOMPARE(readWord(ReadMin, id), floatWord(minimum));
+    const float factory = getFloat(id);
+    QVERIFY(factory >= minimum);
+    const bool zeroTaken = minimum == 0.0f;
+    QCOMPARE(write(id, 0.0f), quint8(zeroTaken ? 0 : 1));
+    QCOMPARE(getFloat(id), zeroTaken ? 0.0f : factory);
+    QCOMPARE(write(id, minimum), quint8(0));
+    QCOMPARE(getFloat(id), minimum);
+}
+
+void TstCoreSim::signListTaken_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::newRow("insulation calibration shift sign") << quint16(1033);
+    QTest::newRow("voltage optimisation direction") << quint16(1134);
+}
+
+void TstCoreSim::signListTaken()
+{
+    QFETCH(quint16, id);
+    // Every key of the list the panel offers: within the limits it reads, so
+    // that the panel sends it, and taken by the station.
+    const PairList signs = Common::listSignAxis();
+    QVERIFY(signs.size() >= 2);
+    const float min = wordFloat(readWord(ReadMin, id));
+    const float max = wordFloat(readWord(ReadMax, id));
+    for (int i = 0; i < signs.size(); ++i) {
+        const int key = signs.key(i);
+        QVERIFY2(
+            Common::checkRange(key, double(min), double(max), 1),
+            qPrintable(QString("%1 outside %2..%3").arg(signs.value(i)).arg(double(min)).arg(double(max))));
+        QCOMPARE(write(id, float(key)), quint8(0));
+        QCOMPARE(getFloat(id), float(key));
+    }
 }
 
 // --- Configurations and modes ---------------------------------------------

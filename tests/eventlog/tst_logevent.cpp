@@ -1,5 +1,6 @@
 #include "common.h"
 #include "eventitem.h"
+#include "language.h"
 #include "log_event.h"
 #include "storefixture.h"
 
@@ -21,6 +22,8 @@ private slots:
     void fullRereadAsksForEverySlot();
     void decoding_data();
     void decoding();
+    void underloadSetPointInEveryLanguage_data();
+    void underloadSetPointInEveryLanguage();
     void tripValuesFollowTheOperatorsUnit();
     void sensorTagsForTheCompany();
     void eventItemShowsFocus();
@@ -146,6 +149,15 @@ void TstLogEvent::decoding_data()
         << record(1, 13, 1807, f(0), f(1)) << "ИзмПарам. Цифр. вх. 13 Разрешение АПВ: Откл -> Вкл";
     QTest::newRow("start mode") << record(1, 13, 673, f(0), f(2))
                                 << "ИзмПарам. Толчковый пуск: Откл -> Постоянно";
+    // The words are those of the parameter's value list, the one its screen
+    // offers.
+    QTest::newRow("motor temperature sensor")
+        << record(1, 13, 1215, f(0), f(1))
+        << changed + LogEvent::getTextFromId(1215) + ": ТМС -> Аналоговый вход";
+    QTest::newRow("negative value of a list")
+        << record(1, 13, 1033, f(-1), f(1)) << changed + LogEvent::getTextFromId(1033) + ": Минус -> Плюс";
+    QTest::newRow("protection mode its screen does not offer")
+        << record(1, 13, 103, f(3), f(2)) << changed + LogEvent::getTextFromId(103) + ": Вкл -> 2";
     QTest::newRow("set-point change with unit")
         << record(1, 13, 50, f(110), f(115.5f))
         << changed + LogEvent::getTextFromId(50) + ": 110.0 -> 115.5 %";
@@ -191,6 +203,35 @@ void TstLogEvent::decoding()
     QCOMPARE(m_log->getTextEvent(&bytes, text, dateTime), parsed.id);
     QCOMPARE(text, expected);
     QCOMPARE(dateTime, QStringLiteral("2026-03-12 14:34:56"));
+}
+
+void TstLogEvent::underloadSetPointInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("jogError");
+
+    // A set-point change names the setting by the log's own name; an event
+    // that names a parameter by its number uses the parameter's name.
+    QTest::newRow("ru") << "ru"
+                        << "ИзмПарам. Недогруз двигателя Уставка останова: 30 -> 35 %"
+                        << "Толчковый. Ошибка задания параметра: Недогруз: уставка 35 %";
+    QTest::newRow("en") << "en"
+                        << "Chg.Param. Motor underload Trip set-point: 30 -> 35 %"
+                        << "Jogging. Parameter setting error: Underload: set-point 35 %";
+    QTest::newRow("es") << "es"
+                        << "Camb.Param. Subcarga del motor Consigna de disparo: 30 -> 35 %"
+                        << "Arranque por impulsos. Error de parámetro: Subcarga: consigna 35 %";
+}
+
+void TstLogEvent::underloadSetPointInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, change);
+    QFETCH(QString, jogError);
+    const Language texts(language);
+    QCOMPARE(message(record(1, 13, 140, f(30), f(35))), change);
+    QCOMPARE(message(record(1, 3, 25158, f(140), f(35))), jogError);
 }
 
 void TstLogEvent::tripValuesFollowTheOperatorsUnit()

@@ -52,6 +52,7 @@ private:
     void fill(int count);
     LogEventForm *openList();
     LogMenu *openMenu();
+    void press(LogMenu *menu, const QString &text);
     QStringList buttonTexts(const BaseForm *form) const;
     QList<quint16> takeWrittenIds();
 
@@ -110,8 +111,22 @@ LogEventForm *TstLogScreens::openList()
 
 LogMenu *TstLogScreens::openMenu()
 {
-    m_window->addForm(new LogMenu(m_log.get()), -1);
+    LogEvent *log = m_log.get();
+    m_window->openForms([log] { return QList<BaseForm *> { new LogMenu(log) }; }, 0);
     return qobject_cast<LogMenu *>(m_window->stackedForm()->currentForm());
+}
+
+// Presses the menu's button of that text, as the operator would.
+void TstLogScreens::press(LogMenu *menu, const QString &text)
+{
+    for (int row = 0; row < menu->rowCount(); ++row) {
+        auto *button = qobject_cast<PushButton *>(menu->rowWidget(row));
+        if (button && button->text() == text) {
+            QTest::keyClick(button, Qt::Key_Return);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button %1").arg(text)));
 }
 
 QStringList TstLogScreens::buttonTexts(const BaseForm *form) const
@@ -263,18 +278,18 @@ void TstLogScreens::commandsWriteOnlyWithAccess()
         asked << id;
         return granted;
     };
-    menu->copyLogs();
-    menu->deleteLogs();
-    menu->deleteDebugLogs();
+    press(menu, QStringLiteral("Считать архив"));
+    press(menu, QStringLiteral("Очистить архив"));
+    press(menu, QStringLiteral("Очистить сервисный архив"));
     QCOMPARE(asked, (QList<quint16> { 594, 595, 596 }));
     QVERIFY(takeWrittenIds().isEmpty());
     QVERIFY(!m_window->findChild<ProgressBarDialog *>());
 
     granted = true;
-    menu->copyLogs();
+    press(menu, QStringLiteral("Считать архив"));
     QCOMPARE(takeWrittenIds(), QList<quint16> { 594 });
     QVERIFY(!m_window->findChild<ProgressBarDialog *>());
-    menu->deleteDebugLogs();
+    press(menu, QStringLiteral("Очистить сервисный архив"));
     QCOMPARE(takeWrittenIds(), QList<quint16> { 596 });
     auto *progress = m_window->findChild<ProgressBarDialog *>();
     QVERIFY(progress && progress->isVisible());
@@ -290,9 +305,10 @@ void TstLogScreens::alarmLogOnlyWhenConfirmed_data()
 void TstLogScreens::alarmLogOnlyWhenConfirmed()
 {
     QFETCH(bool, confirm);
+    m_store->report(685, 1); // the drive that keeps an alarm log
     LogMenu *menu = openMenu();
     answerNextQuestion(confirm ? Yes : No);
-    menu->writeAlarmLog();
+    press(menu, QStringLiteral("Записать аварийный лог"));
     QCOMPARE(takeWrittenIds(), confirm ? QList<quint16> { 2166 } : QList<quint16> {});
 }
 
@@ -328,7 +344,7 @@ void TstLogScreens::clearLogOnlyWhenConfirmed()
     QFETCH(QList<quint16>, written);
     LogMenu *menu = openMenu();
     answerNextQuestion(Answer(answer));
-    menu->deleteLogs();
+    press(menu, QStringLiteral("Очистить архив"));
     QCOMPARE(takeWrittenIds(), written);
     QCOMPARE(m_window->findChild<ProgressBarDialog *>() != nullptr, !written.isEmpty());
 }
@@ -337,7 +353,9 @@ void TstLogScreens::clearLogReportsTheEnd()
 {
     LogMenu *menu = openMenu();
     answerNextQuestion(Yes);
-    menu->deleteLogs();
+    press(menu, QStringLiteral("Очистить архив"));
+    // The answered question goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QPointer<ProgressBarDialog> progress = m_window->findChild<ProgressBarDialog *>();
     QVERIFY(progress && progress->isVisible());
     // Progress of the controller is no end; the command reading back 0 is.

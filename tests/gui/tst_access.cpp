@@ -1,5 +1,6 @@
 #include "accessdialog.h"
 #include "basestatustextwidget.h"
+#include "common.h"
 #include "datetimeeditwidget.h"
 #include "lineedit.h"
 #include "mainapplication.h"
@@ -597,7 +598,7 @@ void TstAccess::passwordsForm()
     auto *level = qobject_cast<BaseStatusTextWidget *>(form.rowWidget(1));
     QVERIFY(level);
     QCOMPARE(level->paramId(), quint16(572));
-    QCOMPARE(PasswordsForm::levelTexts().value(2), QStringLiteral("Технолог"));
+    QCOMPARE(Common::valueList(572).value(2), QStringLiteral("Технолог"));
 
     // The function key asks for the reset code.
     report(722, 0);

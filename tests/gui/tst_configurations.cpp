@@ -209,35 +209,25 @@ void TstConfigurations::press(Qt::Key key)
 
 void TstConfigurations::showOptionsMenu()
 {
-    const QList<BaseForm *> forms = MainMenu::createNextForm();
-    int index = 0;
-    while (className(forms.at(index)) != QLatin1String("OptionsMenu"))
-        ++index;
-    m_window->addForm(forms, index, -1);
-    QTest::qWait(settleMs);
+    QVERIFY(ScreenTest::openScreen(*m_window, QStringLiteral("OptionsMenu"), settleMs));
 }
 
 BaseForm *TstConfigurations::showConfigurations()
 {
-    const QList<BaseForm *> forms = OptionsMenu::createNextForm();
-    int index = 0;
-    while (className(forms.at(index)) != QLatin1String("ConfigurationsForm"))
-        ++index;
-    m_window->addForm(forms, index, -1);
-    QTest::qWait(settleMs);
-    return current();
+    return ScreenTest::openScreen(*m_window, QStringLiteral("ConfigurationsForm"), settleMs);
 }
 
 BaseForm *TstConfigurations::showProfileScreen(int index)
 {
-    m_window->addForm(ConfigurationsForm::createNextForm(), index, -1);
-    QTest::qWait(settleMs);
-    return current();
+    return ScreenTest::openScreen(*m_window,
+                                  index == 0 ? QStringLiteral("SaveConfigurationForm")
+                                             : QStringLiteral("LoadConfigurationForm"),
+                                  settleMs);
 }
 
 BaseForm *TstConfigurations::showWizard()
 {
-    m_window->addForm(new SettingsWizardForm, 0);
+    m_window->openForms([] { return QList<BaseForm *> { new SettingsWizardForm }; }, 0);
     QTest::qWait(settleMs);
     return current();
 }
@@ -526,25 +516,25 @@ void TstConfigurations::progressClosesWhenTheControllerClearsTheCommand()
     QTRY_VERIFY(dialog.isNull());
 }
 
+// The only profile writes are the screens' commands, one per profile 1 to
+// 5, each writing its own number.
 void TstConfigurations::profileOutsideTheRangeIsNeverWritten()
 {
     m_store->report(ConfigurationsForm::paramProfiles, 0b11111);
-    auto *save = qobject_cast<SaveConfigurationForm *>(showProfileScreen(0));
-    QVERIFY(save);
-    DialogWatch watch(m_window.get(), Answer::Yes);
-    QSignalSpy writes(m_store->params.get(), &Parameters::signalParamWrite);
-    for (const int n : { 0, 6, -1 })
-        save->showSaveDialog(n);
-    m_window->stackedForm()->slotNextForm();
-    QTest::qWait(settleMs);
-    auto *load = qobject_cast<LoadConfigurationForm *>(current());
-    QVERIFY(load);
-    for (const int n : { 0, 6, 255 })
-        load->showLoadDialog(n);
-    QTest::qWait(settleMs);
-    QVERIFY(m_asked.isEmpty());
-    QVERIFY(watch.questions.isEmpty());
-    QCOMPARE(writes.size(), 0);
+    for (const int screen : { 0, 1 }) {
+        const auto *form = qobject_cast<BaseRowsForm *>(showProfileScreen(screen));
+        QVERIFY(form);
+        const QList<FormRow> rows = form->formRows();
+        QCOMPARE(rows.size(), ConfigurationsForm::profileCount);
+        for (int profile = 1; profile <= rows.size(); ++profile) {
+            const FormRow &row = rows.at(profile - 1);
+            QCOMPARE(row.kind, FormRow::Command);
+            QCOMPARE(row.command.id,
+                     screen == 0 ? ConfigurationsForm::paramSaveProfile
+                                 : ConfigurationsForm::paramLoadProfile);
+            QCOMPARE(row.command.value, float(profile));
+        }
+    }
 }
 
 void TstConfigurations::wizardRows_data()
@@ -608,7 +598,7 @@ void TstConfigurations::wizardEntryConfirmsItsDatum_data()
 }
 
 // Only the datum entered loses its red mark, also when the entry equals the
-// stored value; an entry of 0 confirms nothing.
+// stored value; an entry of 0 confirms nothing, and the operator is told so.
 void TstConfigurations::wizardEntryConfirmsItsDatum()
 {
     QFETCH(QString, typed);
@@ -637,6 +627,9 @@ void TstConfigurations::wizardEntryConfirmsItsDatum()
     QTest::qWait(settleMs);
 
     QCOMPARE(written.size(), writes);
+    QCOMPARE(watch.messages.contains(QStringLiteral("Значение 0 не подтверждает параметр.\n"
+                                                    "Введите действительное значение")),
+             typed == QLatin1String("0"));
     QCOMPARE(m_check->entry(paramMotorCurrent)->confirmed, confirmed);
     QCOMPARE(entered->isWarning(), !confirmed);
     entered->setState(0);
@@ -737,8 +730,9 @@ void TstConfigurations::screenshots()
         showWizard();
     } else {
         BaseForm *form = showConfigurations();
-        ConfigurationsForm::startCommand(form, ConfigurationsForm::paramSaveUsb, 1,
-                                         QObject::tr("Сохранение конфигурации на USB накопитель..."));
+        runFormCommand(form,
+                       FormCommand::write(ConfigurationsForm::paramSaveUsb)
+                           .withProgress(ConfigurationsForm::saveUsbCommand().progress));
         auto *dialog = m_window->findChild<ProgressBarDialog *>();
         QVERIFY(dialog);
         QTest::qWait(300);

@@ -150,6 +150,8 @@ private slots:
     void comboShowsUnlistedValue();
     void comboChoiceCommitsOnce();
     void comboEscapeCancelsWithoutWrite();
+    void comboRefusalSaysWhyAndKeepsValue_data();
+    void comboRefusalSaysWhyAndKeepsValue();
     void unboundComboKeepsCurrentValue();
     void factoriesBuildRowsInOrder();
     void editMovesToNextRow_data();
@@ -710,6 +712,51 @@ void TstEditWidgets::comboEscapeCancelsWithoutWrite()
     QTest::keyClick(row, Qt::Key_Return);
     QVERIFY(!row->isEditing());
     QVERIFY(!row->comboBox()->isPopupOpen());
+}
+
+void TstEditWidgets::comboRefusalSaysWhyAndKeepsValue_data()
+{
+    QTest::addColumn<int>("queueRoom");
+    // The message, or empty when none should show.
+    QTest::addColumn<QString>("message");
+    // The list offers 30 Hz; the controller's maximum is 25.
+    QTest::newRow("outside the limits")
+        << ParamWriteQueue::capacity
+        << QStringLiteral("Значение вне диапазона\nДиапазон допустимых значений\n[0 ... 25]");
+    QTest::newRow("within the limits, link's write queue full") << 0 << QString();
+}
+
+void TstEditWidgets::comboRefusalSaysWhyAndKeepsValue()
+{
+    QFETCH(int, queueRoom);
+    QFETCH(QString, message);
+    ParamWriteQueue &queue = m_store->params->writeQueue();
+    while (queue.size() < ParamWriteQueue::capacity - queueRoom)
+        queue.push(ParamWrite { 1, 0, 1 });
+    m_store->report(integerParam, 25.0f, ParamCmd::Max);
+    m_store->report(integerParam, 10.0f);
+    auto *row = show(new BaseComboBox(integerParam, frequencies(), 0));
+    QSignalSpy writeSpy(row, &BaseParamWidget::signalParamWrite);
+    QSignalSpy endSpy(row, &BaseComboBox::signalEditingEnd);
+
+    QTest::keyClick(row, Qt::Key_Return);
+    // 20 Hz for the full queue, 30 Hz past the maximum.
+    QTest::keyClick(row->comboBox()->itemView(), Qt::Key_Down);
+    if (!message.isEmpty())
+        QTest::keyClick(row->comboBox()->itemView(), Qt::Key_Down);
+    QTest::keyClick(row->comboBox()->itemView(), Qt::Key_Return);
+
+    QCOMPARE(writeSpy.size(), 0);
+    QCOMPARE(endSpy.size(), 1);
+    QCOMPARE(endSpy.at(0).at(0).toBool(), false);
+    QCOMPARE(row->comboBox()->currentText(), QStringLiteral("10 Гц"));
+    auto *dialog = m_window->findChild<MessageDialog *>();
+    QCOMPARE(dialog != nullptr, !message.isEmpty());
+    if (!dialog)
+        return;
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"))->text(), message);
 }
 
 void TstEditWidgets::unboundComboKeepsCurrentValue()

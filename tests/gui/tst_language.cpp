@@ -23,7 +23,6 @@ class TitledForm : public BaseForm
 public:
     explicit TitledForm(const char *title) { setTitle(QObject::tr(title)); }
     void createForm() override { }
-    void returnBackForm() override { }
 };
 
 class PasswordsForm : public TitledForm
@@ -38,7 +37,6 @@ public:
         for (quint16 id = 571; id <= 575; ++id)
             addStatusNum(id);
     }
-    void returnBackForm() override;
 };
 
 class SettingsForm : public TitledForm
@@ -59,7 +57,6 @@ class StateForm : public TitledForm
     Q_OBJECT
 public:
     using TitledForm::TitledForm;
-    void returnBackForm() override;
 };
 
 class MenuForm : public TitledForm
@@ -81,16 +78,6 @@ public:
     }
     void setFormsList() override { BaseForm::setFormsList(children()); }
 };
-
-void StateForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(new MenuForm, -1);
-}
-
-void PasswordsForm::returnBackForm()
-{
-    MainWindow::instance()->addForm(MenuForm::children(), QStringLiteral("SettingsForm"));
-}
 
 QList<BaseForm *> stateScreens()
 {

@@ -3,7 +3,9 @@
 #include "guicontext.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "protectionsmotormenu.h"
 #include "pushbutton.h"
+#include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
@@ -82,6 +84,8 @@ private slots:
     void equipmentEntriesFollowExtensionBoard();
     void deeperMenuGoesBackToItsParent_data();
     void deeperMenuGoesBackToItsParent();
+    void outOfSyncFollowsTheMotorType_data();
+    void outOfSyncFollowsTheMotorType();
     void dhsMenuRebuildsItselfWhileShown_data();
     void dhsMenuRebuildsItselfWhileShown();
 
@@ -320,6 +324,30 @@ void TstMenus::deeperMenuGoesBackToItsParent()
     QVERIFY(focusedOnButton(position));
 }
 
+void TstMenus::outOfSyncFollowsTheMotorType_data()
+{
+    QTest::addColumn<qint64>("motorType");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("induction") << qint64(0) << false;
+    QTest::newRow("permanent magnet") << qint64(1) << true;
+    QTest::newRow("permanent magnet, high word set") << qint64(0x10001) << true;
+    QTest::newRow("induction, high word set") << qint64(0x10000) << false;
+}
+
+// Only a permanent-magnet motor falls out of synchronism: the motor type is
+// the low word of 782. The entries are a table, checked without a window.
+void TstMenus::outOfSyncFollowsTheMotorType()
+{
+    QFETCH(qint64, motorType);
+    QFETCH(bool, listed);
+    const ParamReader read = [motorType](quint16 id) { return id == 782 ? motorType : 0; };
+    QStringList texts;
+    for (const MenuEntry &entry : BaseMenu::shownEntries(ProtectionsMotorMenu::menuEntries(), read))
+        texts << entry.text;
+    QCOMPARE(texts.contains(QStringLiteral("Рассинхронизация ПВЭД")), listed);
+    QCOMPARE(texts.size(), listed ? 6 : 5);
+}
+
 void TstMenus::dhsMenuRebuildsItselfWhileShown_data()
 {
     QTest::addColumn<int>("id");
@@ -339,9 +367,9 @@ void TstMenus::dhsMenuRebuildsItselfWhileShown()
     const QList<BaseForm *> siblings = EquipmentMenu::createNextForm();
     const QStringList siblingNames = classNames(siblings);
     const int dhsPosition = siblingNames.indexOf(QStringLiteral("DhsMenu"));
-    const QPointer<BaseForm> dhs = siblings.value(dhsPosition);
-    m_window->addForm(siblings, dhsPosition, -1);
-    QTest::qWait(settleMs);
+    qDeleteAll(siblings);
+    const QPointer<BaseForm> dhs = ScreenTest::openScreen(*m_window, QStringLiteral("DhsMenu"), settleMs);
+    QVERIFY(dhs);
     if (!shown)
         QVERIFY(press(Qt::Key_Left));
     const QPointer<BaseForm> before = current();

@@ -1,6 +1,12 @@
+#include "basecombobox.h"
 #include "basemenu.h"
+#include "combobox.h"
+#include "common.h"
 #include "formrows.h"
 #include "guicontext.h"
+#include "headerwidget.h"
+#include "language.h"
+#include "log_event.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "pushbutton.h"
@@ -30,6 +36,18 @@ const QStringList notBuiltYet {
     "NotebookMenu",
     // clang-format on
 };
+
+// Whether label shows its whole text: wrapped to its width, the text's
+// height fits its height, and a single line fits its width.
+bool fits(const QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, room.width(), 100000),
+        int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+    return needed.height() <= room.height() && needed.width() <= room.width();
+}
 
 bool isEntry(const BaseForm *menu, int row)
 {
@@ -64,8 +82,10 @@ class TstMenuWalk : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
+    void everyEntryOpensAFormAndComesBack_data();
     void everyEntryOpensAFormAndComesBack();
 
 private:
@@ -73,6 +93,7 @@ private:
     void press(Qt::Key key);
     void walk(const QString &path);
     void checkForm(const QString &path);
+    void checkFit(const QString &path);
 
     std::unique_ptr<StoreFixture> m_store;
     std::unique_ptr<MainWindow> m_window;
@@ -80,20 +101,22 @@ private:
     int m_checked = 0;
 };
 
+void TstMenuWalk::initTestCase()
+{
+    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
+}
+
 void TstMenuWalk::init()
 {
     m_store = std::make_unique<StoreFixture>();
     ScreenTest::useStore(*m_store);
+    m_checked = 0;
+    m_skipped.clear();
     // Service access, a permanent-magnet motor, the extension board and
     // the restart permissions: every conditional entry and row is there.
     for (const auto &value : { qMakePair(572, 3.0f), qMakePair(782, 1.0f), qMakePair(1644, 1.0f),
                                qMakePair(1483, 1.0f), qMakePair(633, 0.0f) })
         m_store->report(quint16(value.first), value.second);
-    m_window = std::make_unique<MainWindow>();
-    m_window->createMainMenu();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::qWait(settleMs);
 }
 
 void TstMenuWalk::cleanup()
@@ -108,8 +131,22 @@ void TstMenuWalk::press(Qt::Key key)
     QTest::qWait(settleMs);
 }
 
+void TstMenuWalk::everyEntryOpensAFormAndComesBack_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "ru", "en", "es" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
 void TstMenuWalk::everyEntryOpensAFormAndComesBack()
 {
+    QFETCH(QString, language);
+    // The window is made in the language, as the panel makes it at start.
+    const Language texts(language);
+    m_window = ScreenTest::showWindow();
+    QVERIFY(m_window);
+    m_window->createMainMenu();
+    QTest::qWait(settleMs);
     QCOMPARE(className(current()), QStringLiteral("MainMenu"));
     walk(QStringLiteral("MainMenu"));
     qInfo().noquote() << "checked" << m_checked << "forms; skipped, not built yet:" << m_skipped.join(", ");
@@ -129,6 +166,7 @@ void TstMenuWalk::walk(const QString &path)
         const QString opened = className(current());
         const QString here = path + " > " + text + " (" + opened + ")";
         QVERIFY2(opened != menu, qPrintable(here + ": the entry opens nothing"));
+        checkFit(here);
 
         if (notBuiltYet.contains(opened))
             m_skipped.append(opened);
@@ -157,16 +195,48 @@ void TstMenuWalk::checkForm(const QString &path)
     QVERIFY2(form->rowCount() > 0, qPrintable(path + ": no rows"));
     QList<quint16> bound;
     for (int row = 0; row < form->rowCount(); ++row) {
+        const QString where = QStringLiteral("%1: row %2").arg(path).arg(row);
         if (const QLabel *name = FormRows::nameLabel(form, row))
-            QVERIFY2(
-                FormRows::isReadableName(name->text()),
-                qPrintable(QStringLiteral("%1: row %2 named \"%3\"").arg(path).arg(row).arg(name->text())));
+            QVERIFY2(FormRows::isReadableName(name->text()),
+                     qPrintable(QStringLiteral("%1 named \"%2\"").arg(where, name->text())));
         const quint16 id = FormRows::paramId(form, row);
         QVERIFY2(id == 0 || !bound.contains(id),
-                 qPrintable(QStringLiteral("%1: parameter %2 bound twice").arg(path).arg(id)));
+                 qPrintable(QStringLiteral("%1: parameter %2 bound twice").arg(where).arg(id)));
         bound.append(id);
+        // The parameter's own name, which the event log and the console
+        // show it by.
+        QVERIFY2(id == 0 || FormRows::isReadableName(Common::getTextFromId(id)),
+                 qPrintable(QStringLiteral("%1: parameter %2 has no name of its own").arg(where).arg(id)));
+        QVERIFY2(
+            id == 0 || FormRows::isReadableName(LogEvent::changedParamName(id)),
+            qPrintable(
+                QStringLiteral("%1: the event log names parameter %2 by its number").arg(where).arg(id)));
+        if (const auto *combo = qobject_cast<const BaseComboBox *>(form->rowWidget(row)))
+            QVERIFY2(combo->comboBox()->count() > 0,
+                     qPrintable(QStringLiteral("%1: parameter %2 has no value list").arg(where).arg(id)));
     }
     ++m_checked;
+}
+
+// The title and every row name and button text of the form on show fit
+// their cells in the language installed.
+void TstMenuWalk::checkFit(const QString &path)
+{
+    const QLabel *title = m_window->headerWidget()->findChild<QLabel *>(QStringLiteral("titleLabel_"));
+    QVERIFY2(!title || fits(title),
+             qPrintable(QStringLiteral("%1: the title \"%2\" is clipped").arg(path, title->text())));
+    const BaseForm *form = current();
+    for (int row = 0; row < form->rowCount(); ++row) {
+        for (const char *labelName : { "nameLabel_", "textButton_" }) {
+            const QLabel *label = form->rowWidget(row)->findChild<QLabel *>(QLatin1String(labelName));
+            if (label && label->isVisible())
+                QVERIFY2(fits(label),
+                         qPrintable(QStringLiteral("%1: row %2 \"%3\" is clipped")
+                                        .arg(path)
+                                        .arg(row)
+                                        .arg(label->text())));
+        }
+    }
 }
 
 QTEST_MAIN(TstMenuWalk)

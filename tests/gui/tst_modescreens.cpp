@@ -11,6 +11,7 @@
 #include "modesmenu.h"
 #include "optimizationvoltagemodeform.h"
 #include "pushbutton.h"
+#include "rebuildrunner.h"
 #include "runningmodemenu.h"
 #include "screenshot.h"
 #include "screentest.h"
@@ -130,6 +131,7 @@ private slots:
     void menuIconsShowTheModeState();
     void warningWhenShown_data();
     void warningWhenShown();
+    void pagingShowsOneWarningAtATime();
     void dependentRowsRebuildTheScreen_data();
     void dependentRowsRebuildTheScreen();
     void stateTextRows_data();
@@ -178,16 +180,7 @@ void TstModeScreens::apply(const Setup &setup)
 
 BaseForm *TstModeScreens::showScreen(const QString &className)
 {
-    const QList<BaseForm *> forms
-        = isStartMode(className) ? RunningModeMenu::createNextForm() : ModesMenu::createNextForm();
-    const int index = classNames(forms).indexOf(className);
-    if (index < 0) {
-        qDeleteAll(forms);
-        return nullptr;
-    }
-    m_window->addForm(forms, index, -1);
-    QTest::qWait(settleMs);
-    return current();
+    return ScreenTest::openScreen(*m_window, className, settleMs);
 }
 
 void TstModeScreens::startModesFollowDriveMotorAndControl_data()
@@ -261,7 +254,7 @@ void TstModeScreens::startModesFollowDriveMotorAndControl()
     m_window->addForm(VsdMenu::createNextForm(), 0, -1);
     QTest::qWait(settleMs);
     BaseForm *menu = current();
-    QCOMPARE(QLatin1String(menu->metaObject()->className()), QLatin1String("RunningModeMenu"));
+    QCOMPARE(FormRows::className(menu), QLatin1String("RunningModeMenu"));
     QCOMPARE(menu->rowCount(), forms.size());
     for (int row = 0; row < forms.size(); ++row) {
         const auto *mode = qobject_cast<BaseModeForm *>(forms.at(row));
@@ -316,9 +309,9 @@ void TstModeScreens::warningWhenShown_data()
     const Setup adaptation { { paramDriveType, 2 }, { paramMotorType, 1 }, { paramControlMethod, 1 } };
     const Setup jogging { { paramDriveType, 2 } };
     QTest::newRow("jogging off, running")
-        << "RunPushModeForm" << jogging + Setup { { paramState, 2 } } << stop << false;
+        << "RunPushModeForm" << jogging + Setup { { paramState, 2 } } << stop << true;
     QTest::newRow("jogging on, running")
-        << "RunPushModeForm" << jogging + Setup { { paramState, 3 }, { 673, 3 } } << stop << false;
+        << "RunPushModeForm" << jogging + Setup { { paramState, 3 }, { 673, 3 } } << stop << true;
     QTest::newRow("jogging once, running")
         << "RunPushModeForm" << jogging + Setup { { paramState, 2 }, { 673, 1 } } << QString() << false;
     QTest::newRow("jogging permanent, running")
@@ -326,11 +319,11 @@ void TstModeScreens::warningWhenShown_data()
     QTest::newRow("jogging off, stopped")
         << "RunPushModeForm" << jogging + Setup { { paramState, 1 } } << QString() << false;
     QTest::newRow("start-up program off, running")
-        << "SoftChangeFreqModeForm" << Setup { { paramState, 2 } } << stop << false;
+        << "SoftChangeFreqModeForm" << Setup { { paramState, 2 } } << stop << true;
     QTest::newRow("periodic off, running")
         << "PeriodicModeForm" << Setup { { paramState, 2 } } << QString() << false;
     QTest::newRow("adaptation, vector, running")
-        << "RunAutoAdaptationForm" << adaptation + Setup { { paramState, 2 } } << stop << false;
+        << "RunAutoAdaptationForm" << adaptation + Setup { { paramState, 2 } } << stop << true;
     QTest::newRow("adaptation, vector, stopped")
         << "RunAutoAdaptationForm" << adaptation << QString() << false;
     QTest::newRow("adaptation, U/f on drive 2")
@@ -365,6 +358,22 @@ void TstModeScreens::warningWhenShown()
     QCOMPARE(label ? label->text() : QString(), message);
     if (label)
         QCOMPARE(qobject_cast<QDialog *>(label->window())->isModal(), modal);
+}
+
+// Paging through the start modes with the motor running: each screen
+// would warn, but one warning is on show at a time.
+void TstModeScreens::pagingShowsOneWarningAtATime()
+{
+    apply({ { paramDriveType, 2 }, { paramState, 2 } });
+    QVERIFY(showScreen(QStringLiteral("RunPickupModeForm")));
+    for (int page = 0; page < 3; ++page) {
+        m_window->stackedForm()->slotNextForm();
+        QTest::qWait(settleMs);
+    }
+    int shown = 0;
+    for (const MessageDialog *dialog : m_window->findChildren<MessageDialog *>())
+        shown += dialog->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 1);
 }
 
 void TstModeScreens::dependentRowsRebuildTheScreen_data()
@@ -423,29 +432,7 @@ void TstModeScreens::dependentRowsRebuildTheScreen()
     QFETCH(QList<int>, added);
     QFETCH(QList<int>, removed);
     apply(setup);
-    const QPointer<BaseForm> before = showScreen(className);
-    QVERIFY(before);
-    const QList<quint16> idsBefore = FormRows::paramIds(before);
-    const int focusedRow = 2;
-    before->setCurrentWidget(focusedRow);
-    QTRY_VERIFY(before->rowWidget(focusedRow)->hasFocus());
-
-    m_store->report(quint16(id), value);
-    QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()), className);
-    const bool rebuilt = !added.isEmpty() || !removed.isEmpty();
-    QCOMPARE(before.isNull(), rebuilt);
-    QList<int> expected(idsBefore.begin(), idsBefore.end());
-    for (const int gone : removed)
-        QVERIFY(expected.removeOne(gone));
-    expected += added;
-    const QList<quint16> after = FormRows::paramIds(current());
-    QList<int> shown(after.begin(), after.end());
-    std::sort(shown.begin(), shown.end());
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(shown, expected);
-    QCOMPARE(current()->currentRow(), focusedRow);
-    QTRY_VERIFY(current()->rowWidget(focusedRow)->hasFocus());
+    RebuildRunner::run(*m_window, *m_store, className, quint16(id), value, added, removed, 2, settleMs);
 }
 
 void TstModeScreens::stateTextRows_data()
@@ -506,15 +493,14 @@ void TstModeScreens::entryOpensTheScreenAndBackFocusesIt()
     const int entry = classNames(forms).indexOf(className);
     qDeleteAll(forms);
     QVERIFY(entry >= 0);
-    m_window->addForm(start ? VsdMenu::createNextForm() : TechnologParamsMenu::createNextForm(), 0, -1);
-    QTest::qWait(settleMs);
-    const QString menu = QLatin1String(current()->metaObject()->className());
+    QVERIFY(showScreen(start ? QStringLiteral("RunningModeMenu") : QStringLiteral("ModesMenu")));
+    const QString menu = FormRows::className(current());
     current()->setCurrentWidget(entry);
     QTRY_VERIFY(current()->rowWidget(entry)->hasFocus());
 
     QTest::keyClick(current()->rowWidget(entry), Qt::Key_Return);
     QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()), className);
+    QCOMPARE(FormRows::className(current()), className);
     QVERIFY(!current()->title().isEmpty());
     // With all its rows: each named for the operator and bound once.
     QList<quint16> bound;
@@ -527,7 +513,7 @@ void TstModeScreens::entryOpensTheScreenAndBackFocusesIt()
     }
     QTest::keyClick(current()->rowWidget(current()->currentRow()), Qt::Key_Escape);
     QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()), menu);
+    QCOMPARE(FormRows::className(current()), menu);
     QCOMPARE(current()->currentRow(), entry);
     QTRY_VERIFY(current()->rowWidget(entry)->hasFocus());
 }
@@ -536,20 +522,18 @@ void TstModeScreens::entryOpensTheScreenAndBackFocusesIt()
 // the technologist's settings.
 void TstModeScreens::menusGoBackToTheirEntries()
 {
-    m_window->addForm(VsdMenu::createNextForm(), 0, -1);
-    QTest::qWait(settleMs);
+    QVERIFY(showScreen(QStringLiteral("RunningModeMenu")));
     QTest::keyClick(current()->rowWidget(0), Qt::Key_Escape);
     QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()), QLatin1String("VsdMenu"));
+    QCOMPARE(FormRows::className(current()), QLatin1String("VsdMenu"));
     QCOMPARE(FormRows::paramId(current(), 0), paramDriveType);
     QCOMPARE(qobject_cast<PushButton *>(current()->rowWidget(1))->text(), QStringLiteral("Режимы пуска"));
     QCOMPARE(current()->currentRow(), 1);
 
-    m_window->addForm(TechnologParamsMenu::createNextForm(), 0, -1);
-    QTest::qWait(settleMs);
+    QVERIFY(showScreen(QStringLiteral("ModesMenu")));
     QTest::keyClick(current()->rowWidget(0), Qt::Key_Escape);
     QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()), QLatin1String("TechnologParamsMenu"));
+    QCOMPARE(FormRows::className(current()), QLatin1String("TechnologParamsMenu"));
     QCOMPARE(current()->currentRow(), 0);
 }
 
@@ -565,8 +549,7 @@ void TstModeScreens::maintenanceOpensTheAnalogInput()
     QCOMPARE(button->text(), QStringLiteral("Настроить"));
     QTest::keyClick(button, Qt::Key_Return);
     QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()),
-             QLatin1String("ProtectionAnalogInput3Form"));
+    QCOMPARE(FormRows::className(current()), QLatin1String("ProtectionAnalogInput3Form"));
 }
 
 void TstModeScreens::screenshots_data()
@@ -605,7 +588,7 @@ void TstModeScreens::screenshots()
     }
     QTest::qWait(settleMs);
     BaseForm *form = current();
-    QCOMPARE(QLatin1String(form->metaObject()->className()), className);
+    QCOMPARE(FormRows::className(form), className);
     QVERIFY(!form->title().isEmpty());
     const QString name = QStringLiteral("modes_%1_%2").arg(className.toLower(), language);
     QVERIFY(!saveScreenshot(m_window.get(), name).isEmpty());

@@ -1,4 +1,6 @@
+#include "baseeditwidget.h"
 #include "baseform.h"
+#include "baserowsform.h"
 #include "guicontext.h"
 #include "headermainwindow.h"
 #include "headerwidget.h"
@@ -7,6 +9,7 @@
 #include "stackedform.h"
 #include "storefixture.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMovie>
 #include <QtTest>
@@ -15,7 +18,8 @@ using Writes = QVector<QPair<quint16, float>>;
 
 namespace {
 
-// A form with a few plain buttons; each opens a TestForm sibling.
+// A form with a few plain buttons; each opens a TestForm sibling with one
+// button fewer.
 class TestForm : public BaseForm
 {
     Q_OBJECT
@@ -39,23 +43,76 @@ public slots:
     {
         QList<BaseForm *> forms;
         for (int i = 0; i < m_buttons; ++i)
-            forms << new TestForm(0, QStringLiteral("child %1").arg(i));
+            forms << new TestForm(m_buttons - 1, QStringLiteral("child %1").arg(i));
         BaseForm::setFormsList(forms);
     }
-    void returnBackForm() override { ++backCount; }
+    void returnBackForm() override
+    {
+        ++backCount;
+        BaseForm::returnBackForm();
+    }
 
 private:
     int m_buttons;
 };
 
-// A parent found by its class name when going back.
-class ParentForm : public TestForm
+// A screen written as a table: an edit row, a status row shown while the
+// restart switch is on and the motor type's low word is 1, and a block of
+// two rows shown while the extension board is fitted. Counts its builds.
+class RowsForm : public BaseRowsForm
 {
     Q_OBJECT
 public:
-    ParentForm()
-        : TestForm(3, QStringLiteral("parent"))
+    explicit RowsForm(const QString &name)
+    {
+        setTitle(name);
+        setObjectName(name);
+        ++built;
+    }
+
+    static constexpr quint16 restartSwitch = 1483;
+    static constexpr quint16 motorType = 782;
+    static constexpr quint16 extensionBoard = 1644;
+    static inline int built = 0;
+
+    QList<FormRow> formRows() const override
+    {
+        return QList<FormRow> {
+            FormRow::edit(140),
+            FormRow::status(883)
+                .when(restartSwitch, RowValue::nonZero)
+                .when(motorType, RowValue::lowWordIs<1>),
+        }
+        + rowsWhen(extensionBoard, RowValue::nonZero, { FormRow::status(6), FormRow::status(7) });
+    }
+};
+
+QList<BaseForm *> rowsForms()
+{
+    return { new RowsForm(QStringLiteral("first")), new RowsForm(QStringLiteral("second")) };
+}
+
+// A form with a place of its own in the main menu, like the state screens.
+class PlacedForm : public TestForm
+{
+    Q_OBJECT
+public:
+    PlacedForm()
+        : TestForm(0, QStringLiteral("placed"))
+    {
+        setMainMenuEntry(1);
+    }
+};
+
+// A menu whose button opens the placed form.
+class PlacingMenu : public TestForm
+{
+    Q_OBJECT
+public:
+    PlacingMenu()
+        : TestForm(1, QStringLiteral("placing"))
     { }
+    void setFormsList() override { BaseForm::setFormsList({ new PlacedForm }); }
 };
 
 } // namespace
@@ -75,6 +132,12 @@ private slots:
     void upAndDownWrap();
     void formWithoutRowsIgnoresKeys();
     void goingBackFocusesTheChildsButton();
+    void openedFromElsewhereReturnsToTheRow();
+    void placedFormGoesBackToItsEntry();
+    void conditionsAreAnded_data();
+    void conditionsAreAnded();
+    void rebuildFoldsABurstAndOnlyWhileShown();
+    void rebuildWaitsForDialogAndEdit();
     void startKey_data();
     void startKey();
     void stopKey_data();
@@ -164,7 +227,7 @@ void TstNavigation::carouselFollowsItsPeriod()
     QFETCH(bool, running);
     m_store->report(762, period);
     StackedForm *stack = m_window->stackedForm();
-    stack->addForm({ new TestForm(1), new TestForm(1) }, 0, -1);
+    stack->openForms({ new TestForm(1), new TestForm(1) }, 0, -1);
     stack->setCarouselEnabled(true);
     QCOMPARE(stack->isCarouselActive(), running);
     // Any key stops it.
@@ -197,33 +260,174 @@ void TstNavigation::formWithoutRowsIgnoresKeys()
     QCOMPARE(form->backCount, 1);
 }
 
+// Back climbs the route: each level is built anew, a menu focuses the
+// button of the child shown last (after paging among the children too).
 void TstNavigation::goingBackFocusesTheChildsButton()
 {
-    auto *menu = new TestForm(3, "menu");
-    m_window->addForm(menu, -1);
-    // Enter on the third button opens the third child among its siblings.
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTRY_COMPARE(QApplication::focusWidget(), menu->rowWidget(2));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_window->stackedForm()->currentIndexForm(), 2);
+    m_window->createMainMenu();
+    StackedForm *stack = m_window->stackedForm();
+    QTest::keyClick(stack->currentForm(), Qt::Key_Down);
+    QTest::keyClick(stack->currentForm(), Qt::Key_Down);
+    QTest::keyClick(stack->currentForm()->rowWidget(2), Qt::Key_Return);
+    QCOMPARE(stack->currentIndexForm(), 2);
     QCOMPARE(m_window->headerWidget()->title(), QStringLiteral("CHILD 2"));
-    QTest::qWait(10);
+    QCOMPARE(stack->routeDepth(), 2);
 
-    // Back to a first-level parent, built anew alone.
-    auto *parent = new TestForm(3, "menu");
-    m_window->addForm(parent, -1);
-    QCOMPARE(parent->currentRow(), 2);
+    // One level deeper, then paging to the sibling before going back.
+    QTest::keyClick(stack->currentForm(), Qt::Key_Down);
+    QTest::keyClick(stack->currentForm()->rowWidget(1), Qt::Key_Return);
+    QCOMPARE(stack->currentIndexForm(), 1);
+    QTest::keyClick(stack->currentForm(), Qt::Key_F7);
+    QCOMPARE(stack->currentIndexForm(), 0);
 
-    // Back to a deeper parent, found by its class in its siblings' list.
-    QTest::keyClick(parent, Qt::Key_Up);
-    QTRY_COMPARE(QApplication::focusWidget(), parent->rowWidget(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_window->stackedForm()->currentIndexForm(), 1);
-    auto *deeper = new ParentForm;
-    m_window->addForm(QList<BaseForm *> { new TestForm(0), deeper }, QStringLiteral("ParentForm"));
-    QCOMPARE(m_window->stackedForm()->currentForm(), deeper);
-    QCOMPARE(deeper->currentRow(), 1);
+    const QPointer<BaseForm> deep = stack->currentForm();
+    QTest::keyClick(stack->currentForm(), Qt::Key_Escape);
+    QCOMPARE(stack->routeDepth(), 2);
+    QCOMPARE(stack->currentIndexForm(), 2);
+    QCOMPARE(m_window->headerWidget()->title(), QStringLiteral("CHILD 2"));
+    QCOMPARE(stack->currentForm()->currentRow(), 0);
+
+    QTest::keyClick(stack->currentForm(), Qt::Key_Escape);
+    QCOMPARE(stack->routeDepth(), 1);
+    QCOMPARE(m_window->headerWidget()->title(), QStringLiteral("MENU"));
+    QCOMPARE(stack->currentForm()->currentRow(), 2);
+    QTRY_VERIFY(deep.isNull());
+}
+
+// A list opened from a form's own button goes above the route: back returns
+// to that form, on the row that opened it.
+void TstNavigation::openedFromElsewhereReturnsToTheRow()
+{
+    GuiContext::mainMenu = [] { return new TestForm(3, "from"); };
+    m_window->createMainMenu();
+    StackedForm *stack = m_window->stackedForm();
+    stack->currentForm()->setCurrentWidget(2);
+    stack->openForms(rowsForms, 1);
+    QCOMPARE(stack->currentForm()->objectName(), QStringLiteral("second"));
+    QTest::keyClick(stack->currentForm(), Qt::Key_Escape);
+    QCOMPARE(m_window->headerWidget()->title(), QStringLiteral("FROM"));
+    QCOMPARE(stack->currentForm()->currentRow(), 2);
+}
+
+// A form with a place of its own in the main menu starts a route wherever it
+// is opened from; back from it lands on that entry of the main menu.
+void TstNavigation::placedFormGoesBackToItsEntry()
+{
+    GuiContext::mainMenu = [] { return new PlacingMenu; };
+    m_window->createMainMenu();
+    StackedForm *stack = m_window->stackedForm();
+    QTest::keyClick(stack->currentForm()->rowWidget(0), Qt::Key_Return);
+    QCOMPARE(m_window->headerWidget()->title(), QStringLiteral("PLACED"));
+    QCOMPARE(stack->routeDepth(), 1);
+    QTest::keyClick(stack->currentForm(), Qt::Key_Escape);
+    QCOMPARE(m_window->headerWidget()->title(), QStringLiteral("PLACING"));
+    QCOMPARE(stack->currentForm()->currentRow(), 0);
+}
+
+void TstNavigation::conditionsAreAnded_data()
+{
+    QTest::addColumn<int>("restart");
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QList<quint16>>("shown");
+    QTest::newRow("none") << 0 << 0 << 0 << QList<quint16> { 140 };
+    QTest::newRow("restart only") << 1 << 0 << 0 << QList<quint16> { 140 };
+    QTest::newRow("motor only") << 0 << 1 << 0 << QList<quint16> { 140 };
+    QTest::newRow("both") << 1 << 1 << 0 << QList<quint16> { 140, 883 };
+    QTest::newRow("both, high word set") << 1 << 0x10001 << 0 << QList<quint16> { 140, 883 };
+    QTest::newRow("block") << 0 << 0 << 2 << QList<quint16> { 140, 6, 7 };
+}
+
+// The conditions are pure functions of the values: no window needed.
+void TstNavigation::conditionsAreAnded()
+{
+    QFETCH(int, restart);
+    QFETCH(int, motor);
+    QFETCH(int, board);
+    QFETCH(QList<quint16>, shown);
+    const QHash<quint16, qint64> values { { RowsForm::restartSwitch, restart },
+                                          { RowsForm::motorType, motor },
+                                          { RowsForm::extensionBoard, board } };
+    const ParamReader read = [&values](quint16 id) { return values.value(id); };
+    QList<quint16> ids;
+    for (const FormRow &row : RowsForm(QStringLiteral("x")).formRows())
+        if (row.isShown(read))
+            ids.append(row.id);
+    QCOMPARE(ids, shown);
+    QVERIFY((RowValue::isOneOf<1, 9, 10>(9)));
+    QVERIFY((!RowValue::isOneOf<1, 9, 10>(2)));
+}
+
+// A burst of changes rebuilds the form on show once, with the focused row
+// kept; a form not on show never rebuilds.
+void TstNavigation::rebuildFoldsABurstAndOnlyWhileShown()
+{
+    m_store->report(RowsForm::extensionBoard, 0);
+    StackedForm *stack = m_window->stackedForm();
+    stack->openForms(rowsForms, 0);
+    BaseForm *first = stack->currentForm();
+    first->setCurrentWidget(0);
+    const int builds = RowsForm::built;
+
+    // One frame of the link: several values at once.
+    for (const auto &value :
+         { qMakePair(RowsForm::extensionBoard, 1.0f), qMakePair(RowsForm::extensionBoard, 2.0f),
+           qMakePair(RowsForm::motorType, 1.0f), qMakePair(RowsForm::restartSwitch, 1.0f) })
+        m_store->params->slotParamUpdated(value.first, unTypeData::fromFloat(value.second).toU32(),
+                                          ParamCmd::Value);
+    QTest::qWait(50);
+    QCOMPARE(RowsForm::built, builds + 2); // one list of two forms
+    QCOMPARE(stack->currentForm()->objectName(), QStringLiteral("first"));
+    QCOMPARE(stack->currentForm()->rowCount(), 4);
+    QCOMPARE(stack->currentForm()->currentRow(), 0);
+
+    // The second form on show: the first, hidden, leaves it alone.
+    stack->slotNextForm();
+    const QPointer<BaseForm> second = stack->currentForm();
+    second->setCurrentWidget(1);
+    m_store->report(RowsForm::extensionBoard, 0);
+    QTest::qWait(50);
+    QVERIFY(second.isNull());
+    QCOMPARE(stack->currentForm()->objectName(), QStringLiteral("second"));
+    QCOMPARE(stack->currentForm()->currentRow(), 1);
+    QCOMPARE(RowsForm::built, builds + 4);
+}
+
+// Under a dialog or while a row is being edited the rebuild waits; it comes
+// once both are over.
+void TstNavigation::rebuildWaitsForDialogAndEdit()
+{
+    m_store->report(RowsForm::extensionBoard, 0);
+    StackedForm *stack = m_window->stackedForm();
+    stack->openForms(rowsForms, 0);
+    const QPointer<BaseForm> form = stack->currentForm();
+
+    {
+        QDialog dialog(m_window.get());
+        dialog.setModal(true);
+        dialog.show();
+        m_store->report(RowsForm::extensionBoard, 1);
+        QTest::qWait(StackedForm::rebuildRetryMs + 100);
+        QVERIFY(form);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 2 * StackedForm::rebuildRetryMs);
+    QApplication::setActiveWindow(m_window.get());
+
+    const QPointer<BaseForm> rebuilt = stack->currentForm();
+    auto *edit = qobject_cast<BaseEditWidget *>(rebuilt->rowWidget(0));
+    QVERIFY(edit);
+    rebuilt->setCurrentWidget(0);
+    QTest::qWait(20);
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(edit->isEditing());
+    m_store->report(RowsForm::extensionBoard, 0);
+    QTest::qWait(StackedForm::rebuildRetryMs + 100);
+    QVERIFY(rebuilt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!edit->isEditing());
+    QTRY_VERIFY_WITH_TIMEOUT(rebuilt.isNull(), 2 * StackedForm::rebuildRetryMs);
+    QCOMPARE(stack->currentForm()->rowCount(), 1);
 }
 
 void TstNavigation::startKey_data()

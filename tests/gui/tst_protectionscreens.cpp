@@ -1,12 +1,15 @@
 #include "basecombobox.h"
+#include "baseeditwidget.h"
 #include "baseprotectionform.h"
 #include "combobox.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "language.h"
+#include "lineedit.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
+#include "parameters.h"
 #include "protectionanaloginputform.h"
 #include "protectionanaloginputsmenu.h"
 #include "protectiondigitalinputsmenu.h"
@@ -16,11 +19,13 @@
 #include "protectionsothermenu.h"
 #include "protectionssupplymenu.h"
 #include "pushbutton.h"
+#include "rebuildrunner.h"
 #include "screenshot.h"
 #include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QtTest>
 
@@ -114,6 +119,7 @@ private slots:
     void dependentRowsRebuildTheScreen();
     void analogUnitsFollowTheQuantity_data();
     void analogUnitsFollowTheQuantity();
+    void editSurvivesTheNewAccessLevel();
     void resetAsksAndWritesOnlyOnYes_data();
     void resetAsksAndWritesOnlyOnYes();
     void screenshots_data();
@@ -153,14 +159,7 @@ void TstProtectionScreens::cleanup()
 
 BaseForm *TstProtectionScreens::showScreen(const QString &className)
 {
-    const Screen *screen = findScreen(className);
-    if (!screen)
-        return nullptr;
-    const QList<BaseForm *> forms = screen->forms();
-    const int index = classNames(forms).indexOf(className);
-    m_window->addForm(forms, index, -1);
-    QTest::qWait(settleMs);
-    return current();
+    return findScreen(className) ? ScreenTest::openScreen(*m_window, className, settleMs) : nullptr;
 }
 
 void TstProtectionScreens::restartRowsFollowTheSwitch_data()
@@ -239,26 +238,7 @@ void TstProtectionScreens::dependentRowsRebuildTheScreen()
     // Inputs wired to a function of their own: no name row yet.
     for (const quint16 function : { paramInput1Function, paramInput13Function })
         m_store->report(function, 1);
-    const QPointer<BaseForm> before = showScreen(className);
-    QVERIFY(before);
-    const QList<quint16> idsBefore = FormRows::paramIds(before);
-    const int focusedRow = qMin(1, before->rowCount() - 1);
-    before->setCurrentWidget(focusedRow);
-    QTRY_VERIFY(before->rowWidget(focusedRow)->hasFocus());
-
-    m_store->report(quint16(id), value);
-    QTest::qWait(settleMs);
-    QCOMPARE(QLatin1String(current()->metaObject()->className()), className);
-    QCOMPARE(before.isNull(), !addedIds.isEmpty());
-    QList<quint16> added = FormRows::paramIds(current());
-    for (const quint16 kept : idsBefore)
-        QVERIFY(added.removeOne(kept));
-    QList<int> addedInts(added.begin(), added.end());
-    std::sort(addedInts.begin(), addedInts.end());
-    std::sort(addedIds.begin(), addedIds.end());
-    QCOMPARE(addedInts, addedIds);
-    QCOMPARE(current()->currentRow(), focusedRow);
-    QTRY_VERIFY(current()->rowWidget(focusedRow)->hasFocus());
+    RebuildRunner::run(*m_window, *m_store, className, quint16(id), value, addedIds, {}, 1, settleMs);
 }
 
 void TstProtectionScreens::analogUnitsFollowTheQuantity_data()
@@ -310,6 +290,45 @@ void TstProtectionScreens::analogUnitsFollowTheQuantity()
     for (int i = 0; i < row->comboBox()->count(); ++i)
         shown.append(row->comboBox()->itemText(i));
     QCOMPARE(shown, units);
+}
+
+// The password dialog grants a level; the controller reports it while the
+// operator begins the edit. The rows that follow the level come once the
+// edit is over, and the digits typed are written.
+void TstProtectionScreens::editSurvivesTheNewAccessLevel()
+{
+    m_store->report(paramAccessLevel, 1);
+    BaseForm *form = showScreen(QStringLiteral("ProtectionResistanceIsolationForm"));
+    QVERIFY(form);
+    const int setPointRow = FormRows::paramIds(form).indexOf(245);
+    QVERIFY(setPointRow >= 0);
+    // The password dialog: modal while the level arrives.
+    GuiContext::isAccess = [this](QWidget *parent, quint16, int, const QString &) {
+        QDialog password(parent);
+        password.setModal(true);
+        password.show();
+        m_store->report(paramAccessLevel, 3);
+        return true;
+    };
+    auto *edit = qobject_cast<BaseEditWidget *>(form->rowWidget(setPointRow));
+    QVERIFY(edit);
+    form->setCurrentWidget(setPointRow);
+    QTest::qWait(settleMs);
+    QSignalSpy written(m_store->params.get(), &Parameters::signalParamWrite);
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::qWait(StackedForm::rebuildRetryMs + settleMs);
+    QVERIFY(edit->isEditing());
+    QTest::keyClicks(edit->lineEdit(), QStringLiteral("500"));
+    QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.at(0).at(0).value<quint16>(), quint16(245));
+    const int focusedRow = form->currentRow();
+
+    const QPointer<BaseForm> edited = form;
+    QTRY_VERIFY_WITH_TIMEOUT(edited.isNull(), 2 * StackedForm::rebuildRetryMs);
+    QCOMPARE(current()->objectName(), QStringLiteral("ProtectionResistanceIsolationForm"));
+    QCOMPARE(current()->currentRow(), focusedRow);
 }
 
 void TstProtectionScreens::resetAsksAndWritesOnlyOnYes_data()

@@ -11,6 +11,9 @@
 // Parameter values fed into the store before a case: (number, value word).
 using Values = QVector<QPair<quint16, quint32>>;
 Q_DECLARE_METATYPE(Values)
+// The (key, text) pairs of a list, in order.
+using Entries = QVector<QPair<int, QString>>;
+Q_DECLARE_METATYPE(Entries)
 
 namespace {
 
@@ -35,9 +38,9 @@ QString name(int id)
     return Common::getTextFromId(id);
 }
 
-QVector<QPair<int, QString>> entries(const PairList &list)
+Entries entries(const PairList &list)
 {
-    QVector<QPair<int, QString>> result;
+    Entries result;
     for (int i = 0; i < list.size(); ++i)
         result.append({ list.key(i), list.value(i) });
     return result;
@@ -94,6 +97,9 @@ private slots:
     void paramMenuTechnolog_data();
     void paramMenuTechnolog();
     void pairLists();
+    void valueLists_data();
+    void valueLists();
+    void everyValueListIsWellFormed();
 
 private:
     void feed(const Values &values);
@@ -543,7 +549,6 @@ void TstTextTables::paramMenuTechnolog()
 
 void TstTextTables::pairLists()
 {
-    using Entries = QVector<QPair<int, QString>>;
     QCOMPARE(entries(Common::listTextOnOff()), (Entries { { 0, "Откл" }, { 1, "Вкл" } }));
     QCOMPARE(entries(Common::listTextProtMode(false)),
              (Entries { { 0, "Откл" }, { 1, "Блок" }, { 2, "АПВ" }, { 3, "Вкл" } }));
@@ -570,6 +575,71 @@ void TstTextTables::pairLists()
     QCOMPARE(analogKinds.value(11), QStringLiteral("Линейное давление"));
     analogKinds.clear();
     QCOMPARE(analogKinds.size(), 0);
+}
+
+void TstTextTables::valueLists_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<Entries>("expected");
+
+    const Entries onOff { { 0, "Откл" }, { 1, "Вкл" } };
+    QTest::newRow("protection with restart: underload")
+        << 133 << Entries { { 0, "Откл" }, { 1, "Блок" }, { 2, "АПВ" }, { 3, "Вкл" } };
+    QTest::newRow("protection without restart: phase order")
+        << 103 << Entries { { 0, "Откл" }, { 1, "Блок" }, { 3, "Вкл" } };
+    QTest::newRow("restart switch: underload") << 1489 << onOff;
+    QTest::newRow("switch without a list of its own: underload restart") << 670 << onOff;
+    QTest::newRow("technological mode: periodic") << 447 << Entries { { 0, "Откл" }, { 3, "Вкл" } };
+    QTest::newRow("start mode: jog")
+        << 673 << Entries { { 0, "Откл" }, { 1, "Однократно" }, { 2, "Постоянно" }, { 3, "Вкл" } };
+    QTest::newRow("operating mode") << 15
+                                    << Entries { { 0, "Ручной" },
+                                                 { 1, "Автоматический" },
+                                                 { 2, "По программе" } };
+    QTest::newRow("motor temperature sensor") << 1215 << Entries { { 0, "ТМС" }, { 1, "Аналоговый вход" } };
+    QTest::newRow("station door action")
+        << 10540 << Entries { { 0, "Откл" }, { 1, "Стоп" }, { 2, "Откл. пит." } };
+    QTest::newRow("insulation source")
+        << 247 << Entries { { 0, "Нет" }, { 1, "Автоматический" }, { 2, "ЧРП" }, { 3, "ТМС" },
+                            { 4, "УКИ" }, { 5, "УКИ Velmora" } };
+    QTest::newRow("digital input 8 kind") << 1224 << Entries { { 0, "Замыкание" }, { 1, "Размыкание" } };
+    QTest::newRow("digital input 15 state") << 1776 << Entries { { 0, "Замкнут" }, { 1, "Разомкнут" } };
+    QTest::newRow("jarring state")
+        << 873 << Entries { { 0, "Откл" }, { 1, "Ожидание" }, { 2, "Частота F1" }, { 3, "Частота F2" } };
+    QTest::newRow("access level")
+        << 572
+        << Entries { { 0, "Нет" }, { 1, "Оператор" }, { 2, "Технолог" }, { 3, "Сервис" }, { 4, "Супер" } };
+    QTest::newRow("axis sign") << 1033 << Entries { { -1, "Минус" }, { 1, "Плюс" } };
+    QTest::newRow("pressure unit") << 585 << Entries { { 0, "МПа" }, { 1, "атм" }, { 2, "ат" },
+                                                       { 3, "бар" }, { 4, "psi" }, { 5, "кПа" } };
+    QTest::newRow("set-point: underload") << 140 << Entries {};
+    QTest::newRow("digital input function, named by the input's own name") << 1231 << Entries {};
+    QTest::newRow("block marker 0") << 0 << Entries {};
+    QTest::newRow("largest number") << 65535 << Entries {};
+}
+
+void TstTextTables::valueLists()
+{
+    QFETCH(int, id);
+    QFETCH(Entries, expected);
+    QCOMPARE(entries(Common::valueList(quint16(id))), expected);
+    QCOMPARE(Common::hasValueList(quint16(id)), !expected.isEmpty());
+}
+
+// A list offers each value once and names every value it offers.
+void TstTextTables::everyValueListIsWellFormed()
+{
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        const PairList list = Common::valueList(quint16(id));
+        QCOMPARE(list.size() > 0, Common::hasValueList(quint16(id)));
+        QSet<int> keys;
+        for (int i = 0; i < list.size(); ++i) {
+            QVERIFY2(!keys.contains(list.key(i)),
+                     qPrintable(QStringLiteral("%1: %2").arg(id).arg(list.key(i))));
+            keys.insert(list.key(i));
+            QVERIFY2(!list.value(i).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(id).arg(list.key(i))));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstTextTables)

@@ -3,6 +3,7 @@
 #include "guicontext.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "stackedform.h"
 #include "storefixture.h"
 
 #include <memory>
@@ -52,6 +53,69 @@ inline void tearDown(std::unique_ptr<MainWindow> &window)
     GuiContext::settingsWizard = nullptr;
     GuiContext::mainMenu = nullptr;
     GuiContext::setParameters(nullptr);
+}
+
+} // namespace ScreenTest
+
+namespace ScreenTest {
+
+// A form the menus lead to now and the positions of the buttons pressed on
+// the way from the main menu, one per level.
+struct ScreenPath
+{
+    QString name;
+    QList<int> positions;
+};
+
+// Every form reached from the main menu through the menus' tables and the
+// forms' own form-opening buttons, as the store stands now. A form that is
+// a start of its own (the state screens) is listed but not entered.
+inline void collectScreens(const QList<BaseForm *> &forms, const QList<int> &path, QList<ScreenPath> &found)
+{
+    for (int position = 0; position < forms.size(); ++position) {
+        BaseForm *form = forms.at(position);
+        const QList<int> here = path + QList<int> { position };
+        found.append({ form->objectName(), here });
+        if (form->mainMenuEntry() < 0)
+            collectScreens(form->childForms(), here, found);
+    }
+    qDeleteAll(forms);
+}
+
+inline QList<ScreenPath> allScreens()
+{
+    QList<ScreenPath> found;
+    collectScreens(MainMenu::createNextForm(), {}, found);
+    return found;
+}
+
+// Opens the form named name as the operator would: the main menu, then one
+// button per level. Null when no path leads to it now.
+inline BaseForm *openScreen(MainWindow &window, const QString &name, int settleMs = 20)
+{
+    QList<int> positions;
+    bool found = false;
+    for (const ScreenPath &screen : allScreens()) {
+        if (screen.name == name) {
+            positions = screen.positions;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return nullptr;
+    window.createMainMenu();
+    QTest::qWait(settleMs);
+    for (const int position : qAsConst(positions)) {
+        BaseForm *form = window.stackedForm()->currentForm();
+        const int row = form ? form->childButtonRow(position) : -1;
+        if (row < 0)
+            return nullptr;
+        form->showNextForm(row);
+        QTest::qWait(settleMs);
+    }
+    BaseForm *shown = window.stackedForm()->currentForm();
+    return shown && shown->objectName() == name ? shown : nullptr;
 }
 
 } // namespace ScreenTest

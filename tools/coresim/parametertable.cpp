@@ -3,6 +3,7 @@
 #include "modefactory.h"
 #include "parameterdef.h"
 #include "protectionfactory.h"
+#include "setpointminimums.h"
 #include "units.h"
 
 #include <algorithm>
@@ -23,8 +24,12 @@ const struct
     quint16 id;
     float value;
 } defaultValues[] = {
-    // Insulation resistance (ohm), supply frequency, DC bus voltage.
+    // Insulation resistance (ohm) as the station's insulation monitor reads
+    // it on a healthy installation, motor, cable and transformer winding
+    // together; without a correction yet, the reading before correction is
+    // the same. Then the supply frequency and the DC bus voltage.
     { 11, 5.0e6f },
+    { 1131, 5.0e6f },
     { 12, 50.0f },
     { 10012, 540.0f },
     // Oil field, well pad and well numbers: the panel names the well by them.
@@ -96,8 +101,10 @@ const struct
     { 1182, 0, 2 },
     // Time zone, seconds from UTC.
     { 1367, -43200, 50400 },
-    // Direction of the voltage optimisation's first step: down or up.
+    // Signs, minus or plus: the direction of the voltage optimisation's
+    // first step and of the insulation calibration shift.
     { 1134, -1, 1 },
+    { 1033, -1, 1 },
 };
 constexpr float defaultEnumMax = 9.0f;
 
@@ -211,6 +218,17 @@ bool ParameterTable::applyDefaults(Parameter &parameter, quint32 localNow, int u
     for (quint16 octet : octetParameters) {
         if (octet == parameter.id)
             parameter.max = 255.0f;
+    }
+    float minimum = 0.0f;
+    if (parameter.limited && SetPointMinimums::find(parameter.id, &minimum)) {
+        if (minimum > parameter.max) {
+            *error = QStringLiteral("the minimum %1 of parameter %2 lies above its maximum %3")
+                         .arg(double(minimum))
+                         .arg(parameter.id)
+                         .arg(double(parameter.max));
+            return false;
+        }
+        parameter.min = minimum;
     }
 
     float value = 0.0f;

@@ -13,6 +13,11 @@ constexpr float restart = 2.0f;
 constexpr float on = 3.0f;
 using namespace FactoryUnit;
 
+// Where the insulation resistance comes from: none, chosen automatically,
+// the drive, the downhole sensor system, the station's insulation monitor
+// or one of another make.
+constexpr float insulationMonitor = 4.0f;
+
 // Percentages are of the nominal supply voltage, of the motor's rated
 // current or load; pressures in MPa, temperatures in °C, vibration in g,
 // resistance in ohm, flow in m3/day.
@@ -232,12 +237,14 @@ QVector<ProtectionFactory::Protection> fixedProtections()
 
         // Insulation below 100 kOhm means water in the motor or a damaged
         // cable: block, as a restart would burn it through. Measured by the
-        // station's own monitor, also while stopped, every ten minutes.
+        // station's own insulation monitor, also while stopped, every ten
+        // minutes: without a source the protection would act on a reading
+        // nobody takes.
         { "insulation resistance",
           618,
           { { 238, block },
             { 1495, no },
-            { 247, 0.0f },
+            { 247, insulationMonitor },
             { 245, 100000.0f },
             { 1130, yes },
             { 2155, 10 * minutes },

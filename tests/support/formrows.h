@@ -42,9 +42,11 @@ inline bool isReadableName(const QString &name)
     return !name.trimmed().isEmpty() && !number;
 }
 
+// A form's name: its class's, or for a screen that serves one of several
+// inputs, its class's with the input's number (ProtectionDigitalInput7Form).
 inline QString className(const QObject *object)
 {
-    return object ? QLatin1String(object->metaObject()->className()) : QString();
+    return object ? object->objectName() : QString();
 }
 
 inline QStringList classNames(const QList<BaseForm *> &forms)
