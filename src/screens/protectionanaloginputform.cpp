@@ -57,6 +57,13 @@ ProtectionAnalogInputForm::ProtectionAnalogInputForm(int input, QWidget *parent)
     setObjectName(QStringLiteral("ProtectionAnalogInput%1Form").arg(input));
 }
 
+QList<quint16> ProtectionAnalogInputForm::rebuildParams() const
+{
+    return {
+        m_kindId, m_typeId, paramPressureUnit, paramTemperatureUnit, paramAccelerationUnit, paramFlowUnit
+    };
+}
+
 QList<FormRow> ProtectionAnalogInputForm::rows() const
 {
     const quint16 block = quint16(firstMode + protectionStride * m_offset);

@@ -17,7 +17,9 @@ protected:
     QList<FormRow> rows() const override;
     // The database has no reset parameter for the analog inputs.
     quint16 resetParam() const override { return 0; }
-    QList<quint16> rebuildParams() const override { return { m_kindId, m_typeId }; }
+    // The quantity and signal type decide the rows; the quantity's unit
+    // decides how the value and set-point read.
+    QList<quint16> rebuildParams() const override;
     int rebuildSettleMs() const override { return unitsDelayMs; }
 
 private:

@@ -1,6 +1,7 @@
 #include "accessdialog.h"
 #include "baseeditwidget.h"
 #include "baseform.h"
+#include "baseparamwidget.h"
 #include "headerwidget.h"
 #include "lineedit.h"
 #include "mainapplication.h"
@@ -49,6 +50,7 @@ private slots:
     void initTestCase();
     void overloadSetPointChangedAndResetFromTheKeys();
     void menuIconFollowsTheMode();
+    void analogInputReadsInItsQuantitysUnit();
 
 private:
     static void type(const QString &digits)
@@ -150,6 +152,42 @@ void TstProtectionsWithCore::menuIconFollowsTheMode()
         QVERIFY(m_core->ok(QStringLiteral("set %1 %2").arg(overloadMode).arg(mode)));
         QTRY_COMPARE_WITH_TIMEOUT(iconOf(overload), QPixmap(icons.at(mode)).toImage(), 5000);
     }
+}
+
+// An input measuring pressure: the controller reports its value and
+// set-point as pressures, and the screen shows them in the pressure unit
+// chosen on it.
+void TstProtectionsWithCore::analogInputReadsInItsQuantitysUnit()
+{
+    QVERIFY(m_core->ok(QStringLiteral("set 822 1")));
+    QVERIFY(m_core->ok(QStringLiteral("set 838 1.5")));
+    QVERIFY(m_core->ok(QStringLiteral("set 585 3")));
+    QTRY_COMPARE_WITH_TIMEOUT(app()->parameters()->getPhysic(838), quint8(18), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app()->parameters()->get(585), 3.0f, 5000);
+    press(Qt::Key_F3);
+    QTRY_COMPARE(window()->headerWidget()->title(), QStringLiteral("ЗАЩИТЫ"));
+    QVERIFY(openEntry(QStringLiteral("Защиты по аналоговым входам")));
+    QVERIFY(openEntry(QStringLiteral("Аналоговый вход 1")));
+
+    const auto rowOf = [](quint16 id) -> QWidget * {
+        for (int row = 0; row < current()->rowCount(); ++row)
+            if (const auto *widget = qobject_cast<BaseParamWidget *>(current()->rowWidget(row)))
+                if (widget->paramId() == id)
+                    return current()->rowWidget(row);
+        return nullptr;
+    };
+    const auto text = [&rowOf](quint16 id, const char *label) {
+        const QWidget *row = rowOf(id);
+        const QLabel *shown = row ? row->findChild<QLabel *>(QLatin1String(label)) : nullptr;
+        return shown ? shown->text() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(text(838, "valueLabel_"), QStringLiteral("15.0"), 5000);
+    QCOMPARE(text(838, "unitLabel_"), QStringLiteral("бар"));
+
+    // Another unit chosen: the screen reads in it.
+    QVERIFY(m_core->ok(QStringLiteral("set 585 0")));
+    QTRY_COMPARE_WITH_TIMEOUT(text(838, "unitLabel_"), QStringLiteral("МПа"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(838, "valueLabel_"), QStringLiteral("1.5"), 5000);
 }
 
 int main(int argc, char *argv[])

@@ -11,13 +11,7 @@
 #include "messagedialog.h"
 #include "parameters.h"
 #include "protectionanaloginputform.h"
-#include "protectionanaloginputsmenu.h"
-#include "protectiondigitalinputsmenu.h"
-#include "protectionsdhsmenu.h"
 #include "protectionsmenu.h"
-#include "protectionsmotormenu.h"
-#include "protectionsothermenu.h"
-#include "protectionssupplymenu.h"
 #include "pushbutton.h"
 #include "rebuildrunner.h"
 #include "screenshot.h"
@@ -31,7 +25,6 @@
 
 namespace {
 
-using FormRows::classNames;
 
 constexpr quint16 paramShowRestart = 1483;
 constexpr quint16 paramAccessLevel = 572;
@@ -44,12 +37,8 @@ constexpr quint16 paramInput13Function = 1788;
 constexpr quint16 paramAnalog1Kind = 822;
 constexpr int settleMs = 50;
 
-using FormsOfMenu = QList<BaseForm *> (*)();
-
 struct Screen
 {
-    const char *menu;
-    FormsOfMenu forms;
     const char *className;
     quint16 restartId; // 0: a protection without automatic restart
 };
@@ -58,35 +47,35 @@ struct Screen
 const QList<Screen> &screens()
 {
     static const QList<Screen> all {
-        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionOvervoltageInputForm", 1484 },
-        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionUndervoltageInputForm", 1485 },
-        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionImbalanceVoltageInputForm", 1486 },
-        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionImbalanceCurrentInputForm", 1487 },
-        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionPhaseRotationForm", 0 },
-        { "supply", ProtectionsSupplyMenu::createNextForm, "ProtectionPowerOffForm", 0 },
-        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionOverloadMotorForm", 1488 },
-        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionUnderloadMotorForm", 1489 },
-        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionImbalanceCurrentMotorForm", 1490 },
-        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionTurbineRotationForm", 0 },
-        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionCurrentMotorForm", 1511 },
-        { "motor", ProtectionsMotorMenu::createNextForm, "ProtectionOutOfSyncMotorForm", 1491 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionPressureIntakeForm", 1493 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionPressureDischargeForm", 1494 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionTemperatureMotorForm", 1492 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionVibrationMotorForm", 1496 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionFlowDischargeForm", 1497 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionTemperatureIntakeForm", 2075 },
-        { "dhs", ProtectionsDhsMenu::createNextForm, "ProtectionConnectDhsForm", 2107 },
-        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionResistanceIsolationForm", 1495 },
-        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOvernumberOfStartForm", 0 },
-        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionLockDoorForm", 0 },
-        { "other", ProtectionsOtherMenu::createNextForm, "HardwareVsdForm", 1498 },
-        { "other", ProtectionsOtherMenu::createNextForm, "VsdNoConnectForm", 0 },
-        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOverheatInputFilterForm", 1512 },
-        { "other", ProtectionsOtherMenu::createNextForm, "ProtectionOverheatIgbtForm", 1577 },
-        { "digital", ProtectionDigitalInputsMenu::createNextForm, "ProtectionDigitalInput1Form", 1499 },
-        { "digital", ProtectionDigitalInputsMenu::createNextForm, "ProtectionDigitalInput13Form", 1807 },
-        { "analog", ProtectionAnalogInputsMenu::createNextForm, "ProtectionAnalogInput1Form", 1507 },
+        { "ProtectionOvervoltageInputForm", 1484 },
+        { "ProtectionUndervoltageInputForm", 1485 },
+        { "ProtectionImbalanceVoltageInputForm", 1486 },
+        { "ProtectionImbalanceCurrentInputForm", 1487 },
+        { "ProtectionPhaseRotationForm", 0 },
+        { "ProtectionPowerOffForm", 0 },
+        { "ProtectionOverloadMotorForm", 1488 },
+        { "ProtectionUnderloadMotorForm", 1489 },
+        { "ProtectionImbalanceCurrentMotorForm", 1490 },
+        { "ProtectionTurbineRotationForm", 0 },
+        { "ProtectionCurrentMotorForm", 1511 },
+        { "ProtectionOutOfSyncMotorForm", 1491 },
+        { "ProtectionPressureIntakeForm", 1493 },
+        { "ProtectionPressureDischargeForm", 1494 },
+        { "ProtectionTemperatureMotorForm", 1492 },
+        { "ProtectionVibrationMotorForm", 1496 },
+        { "ProtectionFlowDischargeForm", 1497 },
+        { "ProtectionTemperatureIntakeForm", 2075 },
+        { "ProtectionConnectDhsForm", 2107 },
+        { "ProtectionResistanceIsolationForm", 1495 },
+        { "ProtectionOvernumberOfStartForm", 0 },
+        { "ProtectionLockDoorForm", 0 },
+        { "HardwareVsdForm", 1498 },
+        { "VsdNoConnectForm", 0 },
+        { "ProtectionOverheatInputFilterForm", 1512 },
+        { "ProtectionOverheatIgbtForm", 1577 },
+        { "ProtectionDigitalInput1Form", 1499 },
+        { "ProtectionDigitalInput13Form", 1807 },
+        { "ProtectionAnalogInput1Form", 1507 },
     };
     return all;
 }

@@ -1,5 +1,6 @@
 #include "coresimulator.h"
 
+#include "analoginputs.h"
 #include "parameterdef.h"
 
 #include <algorithm>
@@ -326,6 +327,8 @@ bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
     if (!m_parameters.load(copy->fileName(), localNow(), QDateTime::currentDateTime().offsetFromUtc(), error))
         return false;
     m_configurations.collectSettable();
+    for (int input = 0; input < AnalogInputs::count; ++input)
+        followAnalogQuantity(input);
     return true;
 }
 
@@ -839,7 +842,18 @@ bool CoreSimulator::setWord(quint16 id, quint32 word)
     m_parameters.markChanged(id, ParameterTable::Value);
     if (id == Clock)
         m_clockOffset = qint64(word) - qint64(localNow());
+    const int input = AnalogInputs::inputOfQuantity(id);
+    if (input >= 0)
+        followAnalogQuantity(input);
     return true;
+}
+
+void CoreSimulator::followAnalogQuantity(int input)
+{
+    const quint8 physic
+        = AnalogInputs::physicOf(commandValue(m_parameters.word(AnalogInputs::quantityParam(input))));
+    for (const quint16 id : AnalogInputs::scaledParams(input))
+        m_parameters.setPhysic(id, physic);
 }
 
 quint32 CoreSimulator::recordEvent(const EventMemory::Event &event)

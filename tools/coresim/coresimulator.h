@@ -154,6 +154,9 @@ private:
     QString refusal(quint16 id, quint32 word) const;
     void applyWrite(quint16 id, quint32 word, quint8 eventType);
     void actOnCommand(quint16 id, quint32 previous, quint32 word);
+    // The value and set-point of an analog input take the physical
+    // quantity of what the input measures.
+    void followAnalogQuantity(int input);
     void actOnConfigurationCommand(quint16 id, qint64 value);
     void saveConfigurationToUsb();
     void loadConfigurationFromUsb();
