@@ -402,6 +402,9 @@ void BaseForm::addRow(const FormRow &row)
     case FormRow::Bits:
         addStatusNum(name, row.id, true);
         break;
+    case FormRow::Hex:
+        addStatusNum(name, row.id)->setHexEnabled(true);
+        break;
     case FormRow::Text:
         addStringEdit(name, row.id, row.more.value(0));
         break;

@@ -39,7 +39,20 @@ void BaseStatusWidget::setName(const QString &name)
 
 void BaseStatusWidget::setBitEnabled(bool enabled)
 {
-    m_bits = enabled;
+    setRawWord(RawWord::Bits, enabled);
+}
+
+void BaseStatusWidget::setHexEnabled(bool enabled)
+{
+    setRawWord(RawWord::Hex, enabled);
+}
+
+void BaseStatusWidget::setRawWord(RawWord raw, bool enabled)
+{
+    if (enabled)
+        m_raw = raw;
+    else if (m_raw == raw)
+        m_raw = RawWord::None;
     updateWideValue();
     slotUpdateValue();
 }
@@ -58,7 +71,7 @@ void BaseStatusWidget::updateWideValue()
 {
     const ParameterDef *def = parameter();
     const bool dateTime = def && def->physic == 1 && def->unitOut == 1;
-    const bool wide = dateTime || m_bits;
+    const bool wide = dateTime || m_raw != RawWord::None;
     m_valueLabel->setFixedWidth(wide ? 198 : 93);
     m_unitLabel->setVisible(!wide);
 }
@@ -68,13 +81,15 @@ void BaseStatusWidget::slotUpdateValue()
     const ParameterDef *def = parameter();
     if (!def)
         return;
-    if (!m_bits)
+    const quint32 word = def->value().toU32();
+    if (m_raw == RawWord::None)
         setTextIfChanged(m_valueLabel, textValue(def));
-    else if (def->validity)
-        setTextIfChanged(m_valueLabel,
-                         QStringLiteral("%1b").arg(def->value().toU32(), 16, 2, QLatin1Char('0')));
-    else
+    else if (!def->validity)
         setTextIfChanged(m_valueLabel, QStringLiteral("---"));
+    else if (m_raw == RawWord::Bits)
+        setTextIfChanged(m_valueLabel, QStringLiteral("%1b").arg(word, 16, 2, QLatin1Char('0')));
+    else
+        setTextIfChanged(m_valueLabel, QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0')).toUpper());
 }
 
 void BaseStatusWidget::mousePressEvent(QMouseEvent *)

@@ -52,6 +52,11 @@ FormRow FormRow::bits(quint16 id, const char *name)
     return makeRow(Bits, id, name);
 }
 
+FormRow FormRow::hex(quint16 id, const char *name)
+{
+    return makeRow(Hex, id, name);
+}
+
 FormRow FormRow::text(quint16 low, quint16 high, const char *name)
 {
     FormRow row = makeRow(Text, low, name);

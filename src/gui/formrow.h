@@ -26,6 +26,7 @@ struct FormRow
         Status, // a number with its unit
         StatusText, // a state text from the value list
         Bits, // the raw word in binary
+        Hex, // the raw word in eight hexadecimal digits
         Text, // a text kept in two parameters
         Address, // an IPv4 address, one octet per parameter
         DateTime,
@@ -56,6 +57,7 @@ struct FormRow
     static FormRow statusText(quint16 id, const char *name = nullptr);
     static FormRow statusText(quint16 id, const std::function<PairList()> &texts, const char *name = nullptr);
     static FormRow bits(quint16 id, const char *name = nullptr);
+    static FormRow hex(quint16 id, const char *name = nullptr);
     static FormRow text(quint16 low, quint16 high, const char *name = nullptr);
     static FormRow address(quint16 first, quint16 second, quint16 third, quint16 fourth,
                            const char *name = nullptr);

@@ -59,6 +59,7 @@ private slots:
     void notificationsAreFoldedIntoOneRedraw();
     void statusRowFormatsValueAndUnit();
     void bitModeShowsBinaryWord();
+    void hexModeShowsEightDigits();
     void textRowKeepsLastTextWhenInvalidOrUnmatched();
     void paramLabelShowsTextByValue();
     void unknownParameterShowsAndWritesNothing();
@@ -288,6 +289,22 @@ void TstParamWidgets::bitModeShowsBinaryWord()
     row.setBitEnabled(false);
     QCOMPARE(value->width(), 93);
     QVERIFY(!label(&row, "unitLabel_")->isHidden());
+}
+
+void TstParamWidgets::hexModeShowsEightDigits()
+{
+    BaseStatusWidget row(1103, 0);
+    row.setHexEnabled(true);
+    row.show();
+    QLabel *value = label(&row, "valueLabel_");
+    QCOMPARE(value->text(), QStringLiteral("---"));
+    QCOMPARE(value->width(), 198);
+    m_store->reportWord(1103, 0x1a2bu);
+    row.slotUpdateValue();
+    QCOMPARE(value->text(), QStringLiteral("00001A2B"));
+    m_store->reportWord(1103, 0xdeadbeefu);
+    row.slotUpdateValue();
+    QCOMPARE(value->text(), QStringLiteral("DEADBEEF"));
 }
 
 void TstParamWidgets::textRowKeepsLastTextWhenInvalidOrUnmatched()
