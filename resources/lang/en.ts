@@ -17329,5 +17329,121 @@ Save at least one profile first</translation>
         <translation>A value of 0 does not confirm the parameter.
 Enter the actual value</translation>
     </message>
+    <message>
+        <source>Связь с ТМС: запросы</source>
+        <translation>DHS link: requests</translation>
+    </message>
+    <message>
+        <source>Связь с ТМС: ошибки CRC</source>
+        <translation>DHS link: CRC errors</translation>
+    </message>
+    <message>
+        <source>Связь с ТМС: исключения</source>
+        <translation>DHS link: exceptions</translation>
+    </message>
+    <message>
+        <source>Вибрация Z</source>
+        <translation>Vibration Z</translation>
+    </message>
+    <message>
+        <source>Найдены файлы конфигурации ТМСН и ТМСП</source>
+        <translation>Configuration files found for the surface and downhole units</translation>
+    </message>
+    <message>
+        <source>Найден файл конфигурации ТМСН</source>
+        <translation>Configuration file found for the surface unit</translation>
+    </message>
+    <message>
+        <source>Найден файл конфигурации ТМСП</source>
+        <translation>Configuration file found for the downhole unit</translation>
+    </message>
+    <message>
+        <source>Файлы конфигурации не найдены</source>
+        <translation>No configuration files found</translation>
+    </message>
+    <message>
+        <source>Конфигурация ТМС</source>
+        <translation>DHS configuration</translation>
+    </message>
+    <message>
+        <source>Найти файлы конфигурации на USB носителе</source>
+        <translation>Find configuration files on USB drive</translation>
+    </message>
+    <message>
+        <source>Параметры связи ТМС</source>
+        <translation>DHS link parameters</translation>
+    </message>
+    <message>
+        <source>Сбросить счётчики качества связи?</source>
+        <translation>Reset the link quality counters?</translation>
+    </message>
+    <message>
+        <source>Сбросить счётчики</source>
+        <translation>Reset counters</translation>
+    </message>
+    <message>
+        <source>Параметры ТМС</source>
+        <translation>DHS parameters</translation>
+    </message>
+    <message>
+        <source>Сбросить PICv2?</source>
+        <translation>Reset PICv2?</translation>
+    </message>
+    <message>
+        <source>Двигатель</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Насос</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Габарит</source>
+        <translation>Frame size</translation>
+    </message>
+    <message>
+        <source>Обороты</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Напряжение</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Не выбрано</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>Мастер выбора двигателя</source>
+        <translation>Motor selection wizard</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Нет данных</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>Нет двигателя с заданными параметрами</source>
+        <translation>No motor matches the chosen parameters</translation>
+    </message>
+    <message>
+        <source>Заданным параметрам соответствует несколько двигателей</source>
+        <translation>Several motors match the chosen parameters</translation>
+    </message>
+    <message>
+        <source>Для применения параметров остановите двигатель!</source>
+        <translation>Stop the motor to apply the parameters!</translation>
+    </message>
+    <message>
+        <source>Запись параметров двигателя...</source>
+        <translation>Writing motor parameters...</translation>
+    </message>
+    <message>
+        <source>не более %1 %2</source>
+        <translation>at most %1 %2</translation>
+    </message>
 </context>
 </TS>

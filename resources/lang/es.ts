@@ -17329,5 +17329,121 @@ Guarde al menos un perfil</translation>
         <translation>Un valor 0 no confirma el parámetro.
 Introduzca el valor real</translation>
     </message>
+    <message>
+        <source>Связь с ТМС: запросы</source>
+        <translation>Enlace sensor: solicitudes</translation>
+    </message>
+    <message>
+        <source>Связь с ТМС: ошибки CRC</source>
+        <translation>Enlace sensor: errores CRC</translation>
+    </message>
+    <message>
+        <source>Связь с ТМС: исключения</source>
+        <translation>Enlace sensor: excepciones</translation>
+    </message>
+    <message>
+        <source>Вибрация Z</source>
+        <translation>Vibración Z</translation>
+    </message>
+    <message>
+        <source>Найдены файлы конфигурации ТМСН и ТМСП</source>
+        <translation>Archivos de configuración encontrados para las unidades de superficie y de fondo</translation>
+    </message>
+    <message>
+        <source>Найден файл конфигурации ТМСН</source>
+        <translation>Archivo de configuración encontrado para la unidad de superficie</translation>
+    </message>
+    <message>
+        <source>Найден файл конфигурации ТМСП</source>
+        <translation>Archivo de configuración encontrado para la unidad de fondo</translation>
+    </message>
+    <message>
+        <source>Файлы конфигурации не найдены</source>
+        <translation>No se encontraron archivos de configuración</translation>
+    </message>
+    <message>
+        <source>Конфигурация ТМС</source>
+        <translation>Configuración del sensor</translation>
+    </message>
+    <message>
+        <source>Найти файлы конфигурации на USB носителе</source>
+        <translation>Buscar archivos de configuración en USB</translation>
+    </message>
+    <message>
+        <source>Параметры связи ТМС</source>
+        <translation>Enlace del sensor de fondo</translation>
+    </message>
+    <message>
+        <source>Сбросить счётчики качества связи?</source>
+        <translation>¿Reiniciar los contadores de calidad del enlace?</translation>
+    </message>
+    <message>
+        <source>Сбросить счётчики</source>
+        <translation>Reiniciar contadores</translation>
+    </message>
+    <message>
+        <source>Параметры ТМС</source>
+        <translation>Parámetros del sensor</translation>
+    </message>
+    <message>
+        <source>Сбросить PICv2?</source>
+        <translation>¿Resetear PICv2?</translation>
+    </message>
+    <message>
+        <source>Двигатель</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Насос</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Габарит</source>
+        <translation>Tamaño del bastidor</translation>
+    </message>
+    <message>
+        <source>Обороты</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Напряжение</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>Не выбрано</source>
+        <translation>No seleccionado</translation>
+    </message>
+    <message>
+        <source>Мастер выбора двигателя</source>
+        <translation>Asistente de selección del motor</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Нет данных</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <source>Нет двигателя с заданными параметрами</source>
+        <translation>Ningún motor coincide con los parámetros elegidos</translation>
+    </message>
+    <message>
+        <source>Заданным параметрам соответствует несколько двигателей</source>
+        <translation>Varios motores coinciden con los parámetros elegidos</translation>
+    </message>
+    <message>
+        <source>Для применения параметров остановите двигатель!</source>
+        <translation>¡Detenga el motor para aplicar los parámetros!</translation>
+    </message>
+    <message>
+        <source>Запись параметров двигателя...</source>
+        <translation>Escribiendo los parámetros del motor...</translation>
+    </message>
+    <message>
+        <source>не более %1 %2</source>
+        <translation>como máximo %1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -123,8 +123,11 @@ QString BaseEditWidget::footerText() const
 {
     if (isDateTime())
         return QString();
-    return QObject::tr("%1 [%2 ... %3]")
-        .arg(QObject::tr("Диапазон допустимых значений"), m_lineEdit->minText(), m_lineEdit->maxText());
+    const QString range
+        = QObject::tr("%1 [%2 ... %3]")
+              .arg(QObject::tr("Диапазон допустимых значений"), m_lineEdit->minText(), m_lineEdit->maxText());
+    const QString hint = m_footerHint ? m_footerHint() : QString();
+    return hint.isEmpty() ? range : QStringLiteral("%1(%2)").arg(range + QLatin1Char(' '), hint);
 }
 
 void BaseEditWidget::saveFooter(const QString &text)

@@ -2,6 +2,8 @@
 
 #include "baseparamwidget.h"
 
+#include <functional>
+
 class LineEdit;
 
 // An editable row: name, value field and unit. Enter (or a double tap)
@@ -22,6 +24,9 @@ public:
     void setState(int state) override;
     // A rejected commit shows the value in red until the next commit.
     void setWarning(bool warning);
+    // A hint shown in the footer after the valid range while editing (a
+    // limit that follows other values).
+    void setFooterHint(const std::function<QString()> &hint) { m_footerHint = hint; }
     LineEdit *lineEdit() const { return m_lineEdit; }
     QLabel *unitLabel() const { return m_unitLabel; }
 
@@ -79,6 +84,7 @@ private:
 
     int m_row;
     bool m_editing = false;
+    std::function<QString()> m_footerHint;
     bool m_warning = false;
     QString m_savedFooter;
     QLabel *m_nameLabel;

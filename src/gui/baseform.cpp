@@ -391,7 +391,7 @@ void BaseForm::addRow(const FormRow &row)
         addComboBox(name, row.id, values);
         break;
     case FormRow::Edit:
-        addEdit(name, row.id);
+        addEdit(name, row.id)->setFooterHint(row.hint);
         break;
     case FormRow::Status:
         addStatusNum(name, row.id);

@@ -16,8 +16,18 @@ void BaseRowsForm::createForm()
     const QList<FormRow> rows = formRows();
     addRows(rows);
     m_rebuildIds = rebuildParams();
+    m_conditionIds.clear();
     for (const FormRow &row : rows)
-        appendConditionParams(row.conditions, m_rebuildIds);
+        appendConditionParams(row.conditions, m_conditionIds);
+    m_shown = shownRows();
+}
+
+QVector<bool> BaseRowsForm::shownRows() const
+{
+    QVector<bool> shown;
+    for (const FormRow &row : formRows())
+        shown.append(row.isShown(GuiContext::integerValue));
+    return shown;
 }
 
 void BaseRowsForm::addRows(const QList<FormRow> &rows)
@@ -29,7 +39,8 @@ void BaseRowsForm::addRows(const QList<FormRow> &rows)
 
 void BaseRowsForm::slotParamUpdated(quint16 id)
 {
-    if (!m_rebuildIds.contains(id))
+    const bool rebuild = m_rebuildIds.contains(id) || (m_conditionIds.contains(id) && shownRows() != m_shown);
+    if (!rebuild)
         return;
     if (rebuildSettleMs() > 0)
         m_settleTimer.start(rebuildSettleMs());

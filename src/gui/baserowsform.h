@@ -5,10 +5,12 @@
 
 #include <QList>
 #include <QTimer>
+#include <QVector>
 
 // A screen whose rows are a table of FormRow: it adds the rows whose
-// conditions hold and, while on show, asks to be rebuilt when a parameter
-// that decides its rows changes; the form area keeps the focused row.
+// conditions hold and, while on show, asks to be rebuilt when a change of a
+// parameter that its conditions read shows other rows; the form area keeps
+// the focused row.
 class BaseRowsForm : public BaseForm
 {
     Q_OBJECT
@@ -23,8 +25,8 @@ public slots:
     void slotParamUpdated(quint16 id);
 
 protected:
-    // Parameters whose change rebuilds the screen beyond those its rows'
-    // conditions read (a list that changes with another value).
+    // Parameters whose every change rebuilds the screen (a list or a unit
+    // that follows another value).
     virtual QList<quint16> rebuildParams() const { return {}; }
     // How long the parameters that rebuild the screen must stay unchanged
     // before it asks to be rebuilt: a screen whose settings arrive in a
@@ -34,8 +36,13 @@ protected:
     void addRows(const QList<FormRow> &rows);
 
 private:
+    // Which rows of the table the conditions show now.
+    QVector<bool> shownRows() const;
+
     // Kept once: every parameter update of the station passes through the
-    // check in slotParamUpdated.
+    // checks in slotParamUpdated.
     QList<quint16> m_rebuildIds;
+    QList<quint16> m_conditionIds;
+    QVector<bool> m_shown;
     QTimer m_settleTimer;
 };

@@ -105,6 +105,13 @@ FormRow FormRow::labelled(const QString &label) const
     return row;
 }
 
+FormRow FormRow::hinted(const std::function<QString()> &hint) const
+{
+    FormRow row = *this;
+    row.hint = hint;
+    return row;
+}
+
 FormRow FormRow::when(quint16 param, bool (*holds)(qint64)) const
 {
     FormRow row = *this;

@@ -48,6 +48,8 @@ struct FormRow
     std::function<PairList()> values;
     FormCommand command;
     std::function<void(BaseForm *)> action;
+    // An edit row's footer hint while it is edited.
+    std::function<QString()> hint;
     RowConditions conditions;
 
     static FormRow combo(quint16 id, const char *name = nullptr);
@@ -86,6 +88,8 @@ struct FormRow
     FormRow when(quint16 param, bool (*holds)(qint64 value)) const;
     // This row, named label.
     FormRow labelled(const QString &label) const;
+    // This edit row, with hint in the footer while it is edited.
+    FormRow hinted(const std::function<QString()> &hint) const;
     bool isShown(const ParamReader &read) const { return allConditionsHold(conditions, read); }
     // The parameters the row shows or writes.
     QVector<quint16> boundParams() const;

@@ -115,6 +115,16 @@ PairList motorProfiles()
     return PairList::ofCodes(Common::getTextMotorProfile, 4);
 }
 
+PairList dhsInterfaces()
+{
+    return PairList::ofCodes(Common::getTextDhsInterface, 2);
+}
+
+PairList inductanceMethods()
+{
+    return PairList::ofCodes(Common::getTextMotorInductance, 3);
+}
+
 PairList oilCompanies()
 {
     return PairList::ofCodes(Common::getTextOilCompany, 5);
@@ -270,7 +280,7 @@ constexpr ValueListRow valueLists[] = {
     {849, onOff}, {873, jarringStates}, {918, modes}, {936, modes}, {955, technologModes},
     {961, optimizationStates}, {967, modes},
     {1000, startModes}, {1012, startModes}, {1020, startModes}, {1030, motorProfiles},
-    {1033, Common::listSignAxis}, {1052, onOff}, {1057, startModes}, {1101, onOff},
+    {1033, Common::listSignAxis}, {1052, onOff}, {1057, startModes}, {1101, onOff}, {1102, dhsInterfaces},
     // Analog inputs: signal types
     {1105, Common::listTextTypeAI}, {1106, Common::listTextTypeAI}, {1107, Common::listTextTypeAI},
     {1108, Common::listTextTypeAI},
@@ -281,7 +291,7 @@ constexpr ValueListRow valueLists[] = {
     {1223, diKinds}, {1224, diKinds}, {1225, diKinds}, {1226, diKinds},
     {1227, diActions}, {1228, diActions}, {1229, diActions}, {1230, diActions},
     {1239, modes}, {1256, modes}, {1273, modes}, {1290, modes},
-    {1322, onOff}, {1330, oilCompanies}, {1336, startModes}, {1353, onOff}, {1372, onOff},
+    {1322, onOff}, {1329, inductanceMethods}, {1330, oilCompanies}, {1336, startModes}, {1353, onOff}, {1372, onOff},
     {1393, onOff}, {1396, onOff}, {1447, startModes}, {1474, adaptationTypes}, {1476, modes},
     // Restart permissions of the protections: shown at all, then one each
     {1483, onOff},

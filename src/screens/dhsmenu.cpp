@@ -1,9 +1,18 @@
 #include "dhsmenu.h"
 
+#include "dhsconfigurationform.h"
+#include "dhsconnectform.h"
+#include "dhssettingform.h"
+#include "menuentry.h"
+
 namespace {
-// Parameters that decide which rows the menu has.
-constexpr quint16 paramDhsType = 39;
-constexpr quint16 paramDhsProtocol = 15029;
+
+// A sensor is fitted.
+constexpr auto fitted = RowValue::nonZero;
+// Type 17 reads no configuration files: its sensors are set up by their
+// own protocol.
+constexpr auto takesConfigurationFiles = RowValue::isNoneOf<0, 17>;
+
 } // namespace
 
 DhsMenu::DhsMenu(QWidget *parent)
@@ -15,10 +24,21 @@ DhsMenu::DhsMenu(QWidget *parent)
 
 QList<MenuEntry> DhsMenu::menuEntries()
 {
-    // Rows in order: a combo box for parameter 39 (the sensor type); for a type other than 0 a combo box
-    // for parameter 1102 and the entries "Параметры ТМС" DhsSettingForm, "Параметры связи ТМС"
-    // DhsConnectForm and, unless the type is 17, "Конфигурация ТМС" DhsConfigurationForm.
-    return {};
+    return {
+        menuEntry<DhsSettingForm>(QObject::tr("Параметры ТМС")).when(paramDhsType, fitted),
+        menuEntry<DhsConnectForm>(QObject::tr("Параметры связи ТМС")).when(paramDhsType, fitted),
+        menuEntry<DhsConfigurationForm>(QObject::tr("Конфигурация ТМС"))
+            .when(paramDhsType, takesConfigurationFiles),
+    };
+}
+
+// The type comes first: without a sensor it is all the menu offers.
+QList<FormRow> DhsMenu::leadingRows() const
+{
+    return {
+        FormRow::combo(paramDhsType),
+        FormRow::combo(paramDhsInterface).when(paramDhsType, fitted),
+    };
 }
 
 QList<BaseForm *> DhsMenu::createNextForm()
@@ -26,7 +46,9 @@ QList<BaseForm *> DhsMenu::createNextForm()
     return buildForms(menuEntries());
 }
 
+// The type rebuilds the menu through the conditions that read it; a new
+// protocol version of the same sensor is met the same way.
 QList<quint16> DhsMenu::rebuildParams() const
 {
-    return { paramDhsType, paramDhsProtocol };
+    return { paramDhsProtocol };
 }

@@ -9,6 +9,10 @@ class DhsMenu : public BaseMenu
 {
     Q_OBJECT
 public:
+    static constexpr quint16 paramDhsType = 39;
+    static constexpr quint16 paramDhsInterface = 1102;
+    static constexpr quint16 paramDhsProtocol = 15029;
+
     explicit DhsMenu(QWidget *parent = nullptr);
 
     static QList<MenuEntry> menuEntries();
@@ -16,5 +20,6 @@ public:
 
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
+    QList<FormRow> leadingRows() const override;
     QList<quint16> rebuildParams() const override;
 };

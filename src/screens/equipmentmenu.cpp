@@ -3,6 +3,8 @@
 #include "analogoutputsmenu.h"
 #include "dhsmenu.h"
 #include "menuentry.h"
+#include "motorform.h"
+#include "pumpform.h"
 #include "relayoutputsoptionsmenu.h"
 #include "vsdmenu.h"
 
@@ -25,8 +27,10 @@ QList<MenuEntry> EquipmentMenu::menuEntries()
     // RelayOutputsOptionsMenu, "Аналоговые выходы" AnalogOutputsMenu (parameter 1644 not 0), "Байпасные
     // контакторы" BypassContactorsForm (drive type, parameter 685, 2, or 3 with parameter 10504 not 5).
     return {
+        menuEntry<MotorForm>(QObject::tr("Двигатель")),
         menuEntry<VsdMenu>(QObject::tr("ЧРП")),
         menuEntry<DhsMenu>(QObject::tr("ТМС")),
+        menuEntry<PumpForm>(QObject::tr("Насос")),
         menuEntry<RelayOutputsOptionsMenu>(QObject::tr("Релейные выходы")),
         // The analog outputs are on the extension board.
         menuEntry<AnalogOutputsMenu>(QObject::tr("Аналоговые выходы"))

@@ -153,6 +153,8 @@ void TstStateWithCore::tripShowsInTheEventListAndOnTheConditionPanel()
     auto *list = qobject_cast<LogEventForm *>(currentForm());
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(list->isFinished(), 30000);
+    // A restart delay of 30 s, so that the countdown reads in seconds.
+    set("set 122 30");
     set("trip");
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<EventItem *>(list->rowWidget(0))
                                  && qobject_cast<EventItem *>(list->rowWidget(0))->message()

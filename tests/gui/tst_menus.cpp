@@ -237,8 +237,8 @@ void TstMenus::equipmentEntriesFollowExtensionBoard_data()
     QTest::addColumn<float>("extensionBoard");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("forms");
-    const QStringList texts { "ЧРП", "ТМС", "Релейные выходы" };
-    const QStringList forms { "VsdMenu", "DhsMenu", "RelayOutputsOptionsMenu" };
+    const QStringList texts { "Двигатель", "ЧРП", "ТМС", "Насос", "Релейные выходы" };
+    const QStringList forms { "MotorForm", "VsdMenu", "DhsMenu", "PumpForm", "RelayOutputsOptionsMenu" };
     QTest::newRow("no board") << 0.0f << texts << forms;
     QTest::newRow("board") << 1.0f << texts + QStringList { "Аналоговые выходы" }
                            << forms + QStringList { "AnalogOutputsMenu" };
@@ -278,8 +278,8 @@ void TstMenus::deeperMenuGoesBackToItsParent_data()
     const QList<std::tuple<int, QString, QStringList, QStringList>> parents {
         { 1,
           "EquipmentMenu",
-          { "VsdMenu", "DhsMenu", "RelayOutputsOptionsMenu", "AnalogOutputsMenu" },
-          { "ЧРП", "ТМС", "Релейные выходы", "Аналоговые выходы" } },
+          { "MotorForm", "VsdMenu", "DhsMenu", "PumpForm", "RelayOutputsOptionsMenu", "AnalogOutputsMenu" },
+          { "Двигатель", "ЧРП", "ТМС", "Насос", "Релейные выходы", "Аналоговые выходы" } },
         { 2,
           "ProtectionsMenu",
           { "ProtectionsSupplyMenu", "ProtectionsMotorMenu", "ProtectionsDhsMenu",

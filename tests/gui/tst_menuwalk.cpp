@@ -29,7 +29,6 @@ constexpr int settleMs = 20;
 const QStringList notBuiltYet {
     "CurrentParamsMenu", // the state screens lay out cells, not rows
     // clang-format off
-    "DhsMenu",
     "RelayOutputsOptionsMenu",
     "AnalogOutputsMenu",
     "CorrectionsForm",
@@ -112,10 +111,11 @@ void TstMenuWalk::init()
     ScreenTest::useStore(*m_store);
     m_checked = 0;
     m_skipped.clear();
-    // Service access, a permanent-magnet motor, the extension board and
-    // the restart permissions: every conditional entry and row is there.
+    // Service access, a permanent-magnet motor, the extension board, the
+    // restart permissions and a downhole sensor with both service commands
+    // (PICv2): every conditional entry and row is there.
     for (const auto &value : { qMakePair(572, 3.0f), qMakePair(782, 1.0f), qMakePair(1644, 1.0f),
-                               qMakePair(1483, 1.0f), qMakePair(633, 0.0f) })
+                               qMakePair(1483, 1.0f), qMakePair(633, 0.0f), qMakePair(39, 9.0f) })
         m_store->report(quint16(value.first), value.second);
 }
 

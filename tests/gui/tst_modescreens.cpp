@@ -1,6 +1,5 @@
 #include "basemodeform.h"
 #include "basestatustextwidget.h"
-#include "equipmentmenu.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "jarringmodeform.h"
@@ -576,12 +575,10 @@ void TstModeScreens::screenshots()
     if (className == QLatin1String("RunningModeMenu") || className == QLatin1String("VsdMenu")) {
         // Every start mode of the company group on drive 3.
         apply({ { paramDriveType, 3 }, { paramOilCompany, 2 }, { 691, 1 }, { 1020, 2 } });
-        m_window->addForm(className == QLatin1String("VsdMenu") ? EquipmentMenu::createNextForm()
-                                                                : VsdMenu::createNextForm(),
-                          0, -1);
+        showScreen(className);
     } else if (className == QLatin1String("ModesMenu")) {
         apply({ { 447, 3 }, { 474, 3 } });
-        m_window->addForm(TechnologParamsMenu::createNextForm(), 0, -1);
+        showScreen(className);
     } else {
         apply(setupOf(className));
         showScreen(className);

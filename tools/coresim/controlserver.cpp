@@ -129,7 +129,9 @@ QString ControlServer::execute(const QString &line)
         return okLine();
     }
     if (command == QLatin1String("trip") && words.size() == 1)
-        return m_core->tripMotorOverload() ? okLine() : errorLine(QStringLiteral("the motor is not running"));
+        return m_core->tripMotorOverload()
+            ? okLine()
+            : errorLine(QStringLiteral("the motor is not running or its overload protection is off"));
     if (command == QLatin1String("fault"))
         return fault(words);
     if (command == QLatin1String("refuse"))

@@ -1,6 +1,7 @@
 #include "coresimulator.h"
 
 #include "analoginputs.h"
+#include "noise.h"
 #include "parameterdef.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <initializer_list>
 #include <memory>
 #include <QDateTime>
-#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <QtMath>
@@ -78,6 +78,10 @@ enum : quint16
     MotorReactivePower = 1161,
     MotorVoltageAverage = 1162,
     MotorLoadCalculated = 1171,
+    SensorLinkCountersReset = 912,
+    SensorConfigurationSearch = 1311,
+    SensorStaticRead = 15046,
+    SensorReset = 15096,
     CompressCommand = 1181,
     CompressState = 1182,
     CompressSize = 1183,
@@ -107,6 +111,7 @@ const quint16 commandParameters[] = {
     StopCommand, StartCommand, LogCopy, LogClear, ServiceLogClear, PowerOff, Reboot, Resynchronise,
     SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord, ProtectionsReset,
     ProfileSave, ProfileLoad, FactoryReset, UsbSave, UsbLoad,
+    SensorLinkCountersReset, SensorConfigurationSearch, SensorStaticRead, SensorReset,
 };
 // clang-format on
 
@@ -145,6 +150,11 @@ const struct
     { SoftwareUpdate, valueSet({ 0, 1, 2 }) },
     // 1 and 3 prepare the compressed log, 0 forgets it.
     { CompressCommand, valueSet({ 0, 1, 3 }) },
+    { SensorLinkCountersReset, valueSet({ 0, 1 }) },
+    { SensorStaticRead, valueSet({ 0, 1 }) },
+    { SensorReset, valueSet({ 0, 1 }) },
+    // Started with 1; the station answers 2 to 5, the panel 0.
+    { SensorConfigurationSearch, valueSet({ 0, 1 }) },
 };
 
 // What falls to zero when the motor stops (the supply has its own idle values).
@@ -183,8 +193,6 @@ constexpr quint16 eventProfileLoad = 25199;
 // The set-points' file on the USB drive.
 const QString configurationFile = QStringLiteral("config.txt");
 constexpr quint8 classProtection = 3;
-constexpr quint16 eventOverloadTrip = 25018;
-constexpr quint16 OverloadSetPoint = 125;
 
 // Write type of the clock set by network time: no set-point change.
 constexpr quint8 eventTypeTimeSync = 2;
@@ -194,10 +202,15 @@ constexpr int conditionStopped = 0;
 constexpr int conditionBraking = 1;
 constexpr int conditionStarting = 2;
 constexpr int conditionRunning = 3;
+constexpr int conditionTripDelay = 4;
 constexpr int conditionRestartWait = 5;
 constexpr int conditionBlocked = 6;
-// The flag of the panel's restart screen (parameter 633).
+// The condition flag (parameter 633): a trip delay runs, an automatic
+// restart is waited for (the panel's restart screen), the station is
+// blocked (the panel's block screen).
+constexpr float flagTripDelay = 1.0f;
 constexpr float flagRestartWait = 2.0f;
+constexpr float flagBlocked = 3.0f;
 
 constexpr int logDescriptorSize = 15;
 constexpr float sqrt3 = 1.7320508f;
@@ -256,12 +269,6 @@ bool withinLimits(float value, const ParameterTable::Parameter &parameter)
     return step * value >= step * parameter.min - 0.5 && step * value <= step * parameter.max + 0.5;
 }
 
-// A measurement with half a percent of noise.
-float noisy(float value)
-{
-    return value * float(1.0 + (QRandomGenerator::global()->generateDouble() - 0.5) * 0.01);
-}
-
 // One quantity measured on the three phases, each phase with its own noise.
 struct ThreePhases
 {
@@ -312,6 +319,8 @@ CoreSimulator::CoreSimulator(QObject *parent)
     m_tickTimer.setInterval(measurementPeriodMs);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickClock);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickStation);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickSensors);
+    connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickProtections);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRunStopTime);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRestart);
 }
@@ -329,6 +338,7 @@ bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
     m_configurations.collectSettable();
     for (int input = 0; input < AnalogInputs::count; ++input)
         followAnalogQuantity(input);
+    tickSensors();
     return true;
 }
 
@@ -561,6 +571,7 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
             qInfo("Block reset: the station is stopped and may be started again");
             setState(Stopped);
             setFloat(ConditionFlag, 0.0f);
+            m_protections.clearRestartCounts();
         }
         setFloat(id, 0.0f);
         break;
@@ -639,6 +650,12 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
         break;
     case SoftwareUpdate:
         qInfo("Software update state %lld reported by the panel", value);
+        break;
+    case SensorLinkCountersReset:
+    case SensorConfigurationSearch:
+    case SensorStaticRead:
+    case SensorReset:
+        actOnSensorCommand(id, value, word);
         break;
     default:
         break;
@@ -734,6 +751,40 @@ void CoreSimulator::finishConfigurationCommand(quint16 id)
 {
     finishLater(
         id, m_parameters.word(id), [this, id] { setFloat(id, 0.0f); }, configurationActionMs);
+}
+
+void CoreSimulator::actOnSensorCommand(quint16 id, qint64 value, quint32 word)
+{
+    switch (id) {
+    case SensorLinkCountersReset:
+        if (value != 0)
+            m_sensors.clearLinkCounters();
+        setFloat(id, 0.0f);
+        break;
+    case SensorConfigurationSearch:
+        if (value == 1) {
+            qInfo("Searching the USB drive for the downhole sensor configuration files");
+            finishLater(id, word, [this] {
+                QString error;
+                if (!m_usb.isPlugged(&error)) {
+                    qWarning("Configuration search: %s", qUtf8Printable(error));
+                    recordEvent({ classService, eventUsbDriveMissing, 0, 0 });
+                }
+                const int result = DownholeSensors::findConfigurationFiles(m_usb);
+                qInfo("Configuration search result %d", result);
+                setFloat(SensorConfigurationSearch, float(result));
+            });
+        }
+        break;
+    default:
+        // The sensor's reset and the reading of its static parameters take
+        // a moment on the slow link.
+        if (value != 0) {
+            qInfo("Downhole sensor %s", id == SensorReset ? "reset" : "static parameters read");
+            finishLater(id, word, [this, id] { setFloat(id, 0.0f); });
+        }
+        break;
+    }
 }
 
 void CoreSimulator::restoreProtection(const ProtectionFactory::Protection &protection)
@@ -842,6 +893,8 @@ bool CoreSimulator::setWord(quint16 id, quint32 word)
     m_parameters.markChanged(id, ParameterTable::Value);
     if (id == Clock)
         m_clockOffset = qint64(word) - qint64(localNow());
+    if (id == DownholeSensors::typeParameter)
+        tickSensors();
     const int input = AnalogInputs::inputOfQuantity(id);
     if (input >= 0)
         followAnalogQuantity(input);
@@ -872,7 +925,7 @@ bool CoreSimulator::loadImage(const QByteArray &image, bool high, QString *error
     return true;
 }
 
-void CoreSimulator::startStation(Reason reason)
+void CoreSimulator::startStation(int reason)
 {
     if (state() != Stopped) {
         qInfo("Start ignored: station state %d", state());
@@ -881,6 +934,7 @@ void CoreSimulator::startStation(Reason reason)
     qInfo("Start (reason %d): ramping to %.2f Hz", reason, double(m_parameters.value(FrequencySetPoint)));
     endRestartWait();
     setState(Starting);
+    m_protections.motorStarted();
     restartRunStopTime(true);
     m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
     setFloat(LastStartReason, reason);
@@ -889,21 +943,28 @@ void CoreSimulator::startStation(Reason reason)
 
 bool CoreSimulator::tripMotorOverload()
 {
-    if (state() != Running)
+    const ProtectionMonitor::Protection &overload = ProtectionMonitor::motorOverload();
+    if (state() != Running || !m_protections.isOn(overload))
         return false;
-    const quint32 load = m_parameters.word(MotorLoad);
-    const quint32 setPoint = m_parameters.word(OverloadSetPoint);
-    qInfo("Motor overload trip: load %.1f %%, set-point %.1f %%",
-          double(unTypeData::fromWord(load).toFloat()), double(unTypeData::fromWord(setPoint).toFloat()));
-    recordEvent({ classProtection, eventOverloadTrip, load, setPoint });
-    stopStation(ReasonMotorOverload);
-    m_restartAfterStop = true;
+    tripProtection(overload);
     return true;
 }
 
-void CoreSimulator::stopStation(Reason reason)
+void CoreSimulator::tripProtection(const ProtectionMonitor::Protection &protection)
 {
-    if (m_restartCountdown > 0) {
+    const float measured = m_protections.measurement(protection);
+    const quint32 setPoint = m_parameters.word(protection.setPoint);
+    qInfo("Protection trip, %s: %.2f against the set-point %.2f", protection.name, double(measured),
+          double(unTypeData::fromWord(setPoint).toFloat()));
+    recordEvent({ classProtection, protection.tripEvent, unTypeData::fromFloat(measured).word, setPoint });
+    stopStation(protection.stopReason);
+    m_tripAfterStop = &protection;
+    m_tripOutcome = m_protections.outcomeOfTrip(protection);
+}
+
+void CoreSimulator::stopStation(int reason)
+{
+    if (m_restartFor) {
         cancelRestart(reason);
         return;
     }
@@ -914,7 +975,7 @@ void CoreSimulator::stopStation(Reason reason)
     qInfo("Stop (reason %d): braking from %.2f Hz", reason, double(m_frequency));
     setState(Braking);
     restartRunStopTime(false);
-    m_restartAfterStop = false;
+    m_tripAfterStop = nullptr;
     m_parameters.setWord(LastStopTime, m_parameters.word(Clock));
     setFloat(LastStopReason, reason);
     setFloat(LastStopCurrent, m_parameters.value(CurrentAverage));
@@ -948,18 +1009,17 @@ void CoreSimulator::tickStation()
             qInfo("Running at %.2f Hz", double(m_frequency));
             setState(Running);
         }
-        updateMeasurements(m_frequency);
+        updateMeasurements();
         break;
     case Braking:
         m_frequency = qMax(0.0f, m_frequency - step);
         if (m_frequency > 0.0f) {
-            updateMeasurements(m_frequency);
+            updateMeasurements();
         } else {
             qInfo("Stopped");
             setState(Stopped);
             clearMeasurements();
-            if (m_restartAfterStop)
-                beginRestartWait();
+            finishTrip();
         }
         break;
     default:
@@ -988,16 +1048,21 @@ void CoreSimulator::restartRunStopTime(bool running)
     setFloat(running ? RunTime : StopTime, 0.0f);
 }
 
-void CoreSimulator::updateMeasurements(float frequency)
+float CoreSimulator::speedRatio() const
 {
     const float ratedFrequency
         = m_parameters.value(RatedFrequency) > 0 ? m_parameters.value(RatedFrequency) : 50.0f;
-    const float ratio = frequency / ratedFrequency;
+    return m_frequency / ratedFrequency;
+}
+
+void CoreSimulator::updateMeasurements()
+{
+    const float ratio = speedRatio();
     // A centrifugal pump: torque, and so load, grows with the square of speed.
     const float load = 70.0f * ratio * ratio;
     const float powerFactor = m_parameters.value(RatedPowerFactor) * (0.6f + 0.4f * qMin(ratio, 1.0f));
 
-    setFloat(OutputFrequency, frequency);
+    setFloat(OutputFrequency, m_frequency);
     setFloat(MotorSpeed, std::round(m_parameters.value(RatedSpeed) * ratio));
     setFloat(MotorLoad, std::round(noisy(load)));
     setFloat(MotorLoadCalculated, std::round(noisy(load)));
@@ -1091,21 +1156,77 @@ void CoreSimulator::setFloat(quint16 id, float value)
     m_parameters.setValue(id, value);
 }
 
-void CoreSimulator::beginRestartWait()
+void CoreSimulator::tickSensors()
 {
-    qInfo("Waiting %d s for the automatic restart", restartDelaySeconds);
-    m_restartAfterStop = false;
-    m_restartCountdown = restartDelaySeconds;
+    m_sensors.tick({ speedRatio(), m_parameters.value(MotorLoad) });
+}
+
+void CoreSimulator::tickProtections()
+{
+    if (const ProtectionMonitor::Protection *tripped = m_protections.watch(motorRuns()))
+        tripProtection(*tripped);
+    showTripDelay(motorRuns() && m_protections.isDelaying());
+}
+
+void CoreSimulator::showTripDelay(bool delaying)
+{
+    if (delaying) {
+        setCondition(conditionTripDelay);
+        setFloat(ConditionFlag, flagTripDelay);
+    } else if (m_tripDelayShown) {
+        setFloat(ConditionFlag, 0.0f);
+        if (motorRuns())
+            setState(State(state()));
+    }
+    m_tripDelayShown = delaying;
+}
+
+void CoreSimulator::finishTrip()
+{
+    const ProtectionMonitor::Protection *protection = m_tripAfterStop;
+    m_tripAfterStop = nullptr;
+    if (!protection)
+        return;
+    switch (m_tripOutcome) {
+    case ProtectionMonitor::Outcome::Restart:
+        beginRestartWait(*protection);
+        break;
+    case ProtectionMonitor::Outcome::Block:
+        blockStation(*protection);
+        break;
+    case ProtectionMonitor::Outcome::StayStopped:
+        qInfo("No automatic restart after the %s trip", protection->name);
+        break;
+    }
+}
+
+void CoreSimulator::blockStation(const ProtectionMonitor::Protection &protection)
+{
+    // Until the operator lifts the block (parameter 774).
+    qInfo("Blocked by the %s protection", protection.name);
+    setState(Blocked);
+    setFloat(ConditionFlag, flagBlocked);
+    recordEvent(
+        { classProtection, quint16(protection.tripEvent + ProtectionMonitor::blockEventOffset), 0, 0 });
+}
+
+void CoreSimulator::beginRestartWait(const ProtectionMonitor::Protection &protection)
+{
+    m_restartFor = &protection;
+    m_restartDelay = qMax(0, qRound(m_parameters.value(protection.restartDelay)));
+    m_restartCountdown = m_restartDelay;
     m_restartWait.start();
-    // Counted as the wait begins, so that the restart screen shows which
-    // restart the station waits for.
-    setFloat(RestartCount, m_parameters.value(RestartCount) + 1.0f);
+    qInfo("Waiting %d s for automatic restart %d after the %s trip", m_restartDelay,
+          m_protections.restartCount(protection), protection.name);
+    // The restart screen shows which restart of the series the station
+    // waits for.
+    setFloat(RestartCount, float(m_protections.restartCount(protection)));
     setFloat(TimeToStart, float(m_restartCountdown));
     setFloat(ConditionFlag, flagRestartWait);
     setCondition(conditionRestartWait);
 }
 
-void CoreSimulator::cancelRestart(Reason reason)
+void CoreSimulator::cancelRestart(int reason)
 {
     // The station stays stopped, now by whoever cancelled, and the journal
     // says so as it does for any stop.
@@ -1118,24 +1239,25 @@ void CoreSimulator::cancelRestart(Reason reason)
 
 void CoreSimulator::tickRestart()
 {
-    if (m_restartCountdown == 0)
+    if (!m_restartFor)
         return;
-    const int left = qMax(0, restartDelaySeconds - int(m_restartWait.elapsed() / 1000));
-    if (left == m_restartCountdown)
-        return;
+    const int left = qMax(0, m_restartDelay - int(m_restartWait.elapsed() / 1000));
     if (left == 0) {
-        qInfo("Automatic restart");
-        startStation(ReasonRestartMotorOverload);
+        qInfo("Automatic restart after the %s trip", m_restartFor->name);
+        startStation(m_restartFor->restartReason);
         return;
     }
+    if (left == m_restartCountdown)
+        return;
     m_restartCountdown = left;
     setFloat(TimeToStart, float(left));
 }
 
 void CoreSimulator::endRestartWait()
 {
-    if (m_restartCountdown == 0)
+    if (!m_restartFor)
         return;
+    m_restartFor = nullptr;
     m_restartCountdown = 0;
     setFloat(TimeToStart, 0.0f);
     setFloat(ConditionFlag, 0.0f);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "configurationstore.h"
+#include "downholesensors.h"
 #include "eventmemory.h"
 #include "logarchive.h"
 #include "modesequencer.h"
 #include "parametertable.h"
 #include "protectionfactory.h"
+#include "protectionmonitor.h"
 #include "softwarememory.h"
 #include "usbdrive.h"
 
@@ -18,8 +20,9 @@
 // The controller core behind the SPI link: executes the link commands on its
 // parameter table, event memory, archives and software memory, acts on the
 // command parameters, runs the station (start, ramps, stop) and its modes,
-// keeps the set-points in profiles, copies its archives and set-points to
-// the USB drive and keeps the clock, the run and stop times and the live
+// trips, restarts and blocks it by its protections, keeps the set-points in
+// profiles, copies its archives and set-points to the USB drive, polls the
+// downhole sensors and keeps the clock, the run and stop times and the live
 // measurements moving.
 class CoreSimulator : public QObject
 {
@@ -51,14 +54,12 @@ public:
         Running = 3,
         Blocked = 6
     };
-    // Why the station was started or stopped, as the event log names it.
+    // Why the station was started or stopped, as the event log names it;
+    // the protections give their own reasons.
     enum Reason
     {
         ReasonOperator = 1,
         ReasonRemoteStart = 3,
-        ReasonMotorOverload = 4,
-        // The automatic restart after a motor overload trip (a start reason).
-        ReasonRestartMotorOverload = 6,
         ReasonRemoteStop = 28
     };
 
@@ -71,8 +72,6 @@ public:
     static constexpr float rampRate = 25.0f;
     // Period of the clock, the ramps and the live measurements.
     static constexpr int measurementPeriodMs = 250;
-    // Wait after a protection trip before the automatic restart.
-    static constexpr int restartDelaySeconds = 30;
     // How long the log copy, log deletion and compressed-log preparation take.
     static constexpr int serviceActionMs = 1000;
     // How long a configuration command reads back its value before 0, so
@@ -111,14 +110,13 @@ public:
     bool setWord(quint16 id, quint32 word);
     quint32 recordEvent(const EventMemory::Event &event);
     bool loadImage(const QByteArray &image, bool high, QString *error);
-    void startStation(Reason reason);
+    void startStation(int reason);
     // Stops the motor; while the station waits for its automatic restart,
     // cancels the restart instead.
-    void stopStation(Reason reason);
-    // The motor overload protection trips: the trip is recorded with the
-    // motor load and the trip set-point, the station stops and, once
-    // stopped, waits restartDelaySeconds to start again by itself. A stop
-    // command cancels the wait. False when the motor is not running.
+    void stopStation(int reason);
+    // The motor overload protection trips at once, as at the end of its
+    // trip delay, and the station follows its settings. False when the
+    // motor is not running or the protection is off.
     bool tripMotorOverload();
     // The folder that plays the USB drive for the log copy.
     void setUsbFolder(const QString &folder);
@@ -163,6 +161,8 @@ private:
     // The command reads back its value for configurationActionMs, then 0.
     void finishConfigurationCommand(quint16 id);
     void restoreProtection(const ProtectionFactory::Protection &protection);
+    // The commands of the downhole sensor screens.
+    void actOnSensorCommand(quint16 id, qint64 value, quint32 word);
     QByteArray takeChanges();
     QByteArray takeNewEvents();
     QByteArray readEvents(const QByteArray &payload) const;
@@ -179,7 +179,7 @@ private:
     void tickRunStopTime();
     // The run time counts from a start, the stop time from a stop.
     void restartRunStopTime(bool running);
-    void updateMeasurements(float frequency);
+    void updateMeasurements();
     // Motor currents for `load` percent; returns their average.
     float updateMotorCurrents(float load);
     // Motor voltages for `ratio` of the rated frequency; returns their average.
@@ -190,10 +190,23 @@ private:
     // The supply while it feeds `activePower` watts (0: the station at rest).
     void updateSupply(float activePower);
     void clearMeasurements();
+    void tickSensors();
+    void tickProtections();
+    // The condition shows the trip delay while one runs.
+    void showTripDelay(bool delaying);
+    // The trip is recorded with the measurement and the set-point, and the
+    // station stops; once stopped it restarts, stays stopped or blocks as
+    // the protection's settings say.
+    void tripProtection(const ProtectionMonitor::Protection &protection);
+    void finishTrip();
+    void blockStation(const ProtectionMonitor::Protection &protection);
     void tickRestart();
-    void beginRestartWait();
-    void cancelRestart(Reason reason);
+    // Waits the protection's restart delay, then starts again by itself.
+    void beginRestartWait(const ProtectionMonitor::Protection &protection);
+    void cancelRestart(int reason);
     void endRestartWait();
+    // The output frequency against the motor's rated one.
+    float speedRatio() const;
     void setFloat(quint16 id, float value);
     int state() const;
     // Starting or running: the motor turns under the drive.
@@ -205,6 +218,8 @@ private:
     ParameterTable m_parameters;
     ConfigurationStore m_configurations { m_parameters };
     ModeSequencer m_modes { m_parameters };
+    ProtectionMonitor m_protections { m_parameters };
+    DownholeSensors m_sensors { m_parameters };
     EventMemory m_events;
     LogArchive m_archive;
     SoftwareMemory m_software;
@@ -218,10 +233,14 @@ private:
     // Since the last start (the run time counts) or stop (the stop time counts).
     QElapsedTimer m_runStopTime;
     bool m_runTimeCounts = false;
-    // A trip asked for an automatic restart once the motor has stopped.
-    bool m_restartAfterStop = false;
-    // Seconds to the automatic restart (0: none waiting), counted from the
-    // start of the wait.
+    // The trip the station acts on once the motor has stopped.
+    const ProtectionMonitor::Protection *m_tripAfterStop = nullptr;
+    ProtectionMonitor::Outcome m_tripOutcome = ProtectionMonitor::Outcome::StayStopped;
+    bool m_tripDelayShown = false;
+    // The protection whose automatic restart the station waits for, if any;
+    // the wait's length and the seconds left, counted from its start.
+    const ProtectionMonitor::Protection *m_restartFor = nullptr;
+    int m_restartDelay = 0;
     int m_restartCountdown = 0;
     QElapsedTimer m_restartWait;
     quint8 m_lastPending = 0;

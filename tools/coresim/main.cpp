@@ -44,6 +44,25 @@ int main(int argc, char *argv[])
         "of its writes applied) that writes a float value outside its parameter's\n"
         "minimum and maximum, or a value that a command parameter does not know.\n"
         "\n"
+        "The protections that watch what the simulator measures act on their settings\n"
+        "as the controller does: motor overload (motor current against the rated current),\n"
+        "underload (motor load), motor and supply current unbalance and, while a downhole\n"
+        "sensor type (39) is chosen, intake pressure, motor temperature, vibration and\n"
+        "intake temperature. Unless its mode is off, once the activation delay after a\n"
+        "start has passed, a measurement beyond the set-point for the trip delay trips\n"
+        "the protection and stops the motor (meanwhile the condition reads 4 and the\n"
+        "protection's delay counter counts down). Then, by its mode: block, the station\n"
+        "blocks; on, it stays stopped; restart, it starts again after the restart delay,\n"
+        "unless the restart permission is off (it stays stopped) or it has already\n"
+        "restarted as often as the restart count limit allows since it last went a whole\n"
+        "reset period without a trip (it blocks). A block reset (774) clears the counts.\n"
+        "\n"
+        "The downhole sensor type (39) decides which sensor channels (15001-15092) report\n"
+        "a value; without a type they report none and their sensor status parameters read\n"
+        "\"no sensor\". While a type is chosen the sensors are polled once a second and the\n"
+        "link counters 901-907 count; 912 clears them. 15096 (sensor reset) and 15046\n"
+        "(static parameters read) read back 0 a second after they are written.\n"
+        "\n"
         "The control socket takes text lines and answers each with one line, \"OK ...\"\n"
         "or \"ERR <reason>\":\n"
         "  get ID                       OK ID WORD MIN MAX PHYSIC (hex words, decimal physic)\n"
@@ -56,8 +75,8 @@ int main(int argc, char *argv[])
         "  start                        start the station as a remote command\n"
         "  stop                         stop the station as a remote command, or cancel the\n"
         "                               automatic restart it waits for\n"
-        "  trip                         trip the motor overload protection of a running motor;\n"
-        "                               once stopped it restarts by itself after 30 s\n"
+        "  trip                         trip the motor overload protection of a running motor\n"
+        "                               at once, as at the end of its trip delay\n"
         "  usb DIR                      take DIR as the USB drive (see --usb)\n"
         "  fault silence on|off         answer no request at all\n"
         "  fault crc N                  the next N replies carry a bad CRC\n"
@@ -94,13 +113,18 @@ int main(int argc, char *argv[])
         QStringLiteral("PATH"));
     const QCommandLineOption usbOption(
         QStringLiteral("usb"),
-        QStringLiteral("Folder that plays the USB drive: a log copy (parameter 594) writes the logs "
-                       "and the event records there, in files named after the well and the time; a "
-                       "configuration save (1080) writes the set-points to config.txt there, one "
-                       "\"ID VALUE\" line each, and a configuration load (1081) reads them back. "
-                       "While the folder does not exist no drive is plugged in: a copy or save then "
-                       "writes nothing, a load (also without config.txt) changes nothing, the command "
-                       "reads 0 again and \"external medium disconnected\" is recorded."),
+        QStringLiteral(
+            "Folder that plays the USB drive: a log copy (parameter 594) writes the logs "
+            "and the event records there, in files named after the well and the time; a "
+            "configuration save (1080) writes the set-points to config.txt there, one "
+            "\"ID VALUE\" line each, and a configuration load (1081) reads them back. The downhole "
+            "sensor configuration search (1311) looks for the surface unit's file (ТМСН) "
+            "dhs_tmsn.cfg and the downhole unit's file (ТМСП) dhs_tmsp.cfg there and reads "
+            "2 (both found), 3 (only dhs_tmsn.cfg), 4 (only dhs_tmsp.cfg) or 5 (neither) a "
+            "second later. "
+            "While the folder does not exist no drive is plugged in: a copy or save then "
+            "writes nothing, a load (also without config.txt) changes nothing, the command "
+            "reads 0 again (the search 5) and \"external medium disconnected\" is recorded."),
         QStringLiteral("DIR"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Log every request and reply of the SPI link."));

@@ -99,6 +99,9 @@ const struct
     { 1650, 0, 2 },
     // Compressed log state.
     { 1182, 0, 2 },
+    // Downhole sensor type and interface.
+    { 39, 0, 25 },
+    { 1102, 0, 1 },
     // Time zone, seconds from UTC.
     { 1367, -43200, 50400 },
     // Signs, minus or plus: the direction of the voltage optimisation's

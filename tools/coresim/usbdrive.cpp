@@ -14,6 +14,12 @@ bool UsbDrive::isPlugged(QString *error) const
     return false;
 }
 
+bool UsbDrive::hasFile(const QString &name) const
+{
+    QString error;
+    return isPlugged(&error) && QFileInfo(QDir(m_folder).filePath(name)).isFile();
+}
+
 bool UsbDrive::save(const QVector<File> &files, QString *error) const
 {
     if (!isPlugged(error))

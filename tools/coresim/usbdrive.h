@@ -6,8 +6,9 @@
 
 // The USB drive the operator plugs into the station, played by a folder on
 // this machine: while the folder exists the drive is plugged in; the log
-// copy writes the archives into it, and the set-points go to and come from
-// a file in it.
+// copy writes the archives into it, the set-points go to and come from a
+// file in it, and the downhole sensor system looks for its configuration
+// files there.
 class UsbDrive
 {
 public:
@@ -30,10 +31,11 @@ public:
     // Reads the file `name` from the drive. False, with the reason, when no
     // drive is plugged in or the file is not there or cannot be read.
     bool load(const QString &name, QByteArray *data, QString *error) const;
-
-private:
     // False, with the reason, when no drive is plugged in.
     bool isPlugged(QString *error) const;
+    // True when a drive is plugged in and holds a file `name`.
+    bool hasFile(const QString &name) const;
 
+private:
     QString m_folder;
 };

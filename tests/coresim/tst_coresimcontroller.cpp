@@ -1,0 +1,415 @@
+#include "common.h"
+#include "coresimtest.h"
+
+#include <cmath>
+#include <QtTest>
+
+using namespace CoreSimWire;
+
+// The controller's side of the protection and downhole sensor screens: the
+// protections act on their settings, the sensors follow their type, the
+// sensor commands answer.
+class TstCoreSimController : public CoreSimTest
+{
+    Q_OBJECT
+
+private slots:
+    void protectionTripsAfterItsDelay_data();
+    void protectionTripsAfterItsDelay();
+    void activationAndTripDelays();
+    void tripOutcomes_data();
+    void tripOutcomes();
+    void restartCountLimit_data();
+    void restartCountLimit();
+
+    void sensorTypesTaken();
+    void sensorChannelsFollowTheType_data();
+    void sensorChannelsFollowTheType();
+    void sensorValuesFollowTheMotor();
+    void sensorLinkCounters();
+    void sensorCommandsReadBackZero_data();
+    void sensorCommandsReadBackZero();
+    void sensorConfigurationSearch_data();
+    void sensorConfigurationSearch();
+};
+
+// --- Protections acting on their settings ----------------------------------
+
+void TstCoreSimController::protectionTripsAfterItsDelay_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("setPoint");
+    QTest::addColumn<quint16>("delayCounter");
+    QTest::addColumn<float>("stopReason");
+    QTest::addColumn<quint16>("tripEvent");
+    // Each protection on (3: trip, no restart), watching from the start,
+    // with a trip delay of 1 s; then its set-point moves past what the
+    // station measures at 10 Hz (current about 32 % of rated, load about
+    // 3 %, intake about 8 MPa, motor about 90 °C, vibration about 0.1 g).
+    QTest::newRow("motor overload") << QStringList { "set 118 3", "set 120 0", "set 121 1" } << "125 20"
+                                    << quint16(735) << 4.0f << quint16(25018);
+    QTest::newRow("motor underload") << QStringList { "set 133 3", "set 135 0", "set 136 1", "set 140 0.5" }
+                                     << "140 50" << quint16(736) << 3.0f << quint16(25022);
+    QTest::newRow("intake pressure") << QStringList { "set 39 1", "set 208 3", "set 210 0", "set 211 1" }
+                                     << "215 20" << quint16(741) << 13.0f << quint16(25044);
+    QTest::newRow("motor temperature") << QStringList { "set 39 1", "set 223 3", "set 225 0", "set 226 1" }
+                                       << "230 50" << quint16(742) << 14.0f << quint16(25040);
+    QTest::newRow("motor vibration") << QStringList { "set 39 1", "set 253 3", "set 255 0", "set 256 1" }
+                                     << "260 0.01" << quint16(744) << 16.0f << quint16(25124);
+    QTest::newRow("intake temperature")
+        << QStringList { "set 39 1", "set 2056 3", "set 2058 0", "set 2059 1" } << "2063 50" << quint16(2072)
+        << 154.0f << quint16(25338);
+}
+
+void TstCoreSimController::protectionTripsAfterItsDelay()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, setPoint);
+    QFETCH(quint16, delayCounter);
+    QFETCH(float, stopReason);
+    QFETCH(quint16, tripEvent);
+    QCOMPARE(commands(settings).count("OK"), settings.size());
+    QVERIFY(runMotor());
+    QTest::qWait(300);
+    QCOMPARE(getFloat(666), 3.0f);
+    QCOMPARE(getFloat(delayCounter), 0.0f);
+    fetchNewEvents();
+
+    QElapsedTimer sinceBeyond;
+    sinceBeyond.start();
+    QCOMPARE(command("set " + setPoint), QString("OK"));
+    // The delay runs: the condition and its flag say so, the counter shows
+    // the seconds left.
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(666), 4.0f, 1000);
+    QCOMPARE(getFloat(633), 1.0f);
+    QCOMPARE(getFloat(delayCounter), 1.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(535), stopReason, 3000);
+    QVERIFY2(sinceBeyond.elapsed() >= 950, qPrintable(QString::number(sinceBeyond.elapsed())));
+    QCOMPARE(getFloat(delayCounter), 0.0f);
+    QCOMPARE(getFloat(633), 0.0f);
+    // Recorded with the measurement and the set-point that it passed.
+    const float trippedAt = setPoint.section(' ', 1).toFloat();
+    bool recorded = false;
+    for (const EventRecord &event : fetchNewEvents()) {
+        if (event.eventClass != 3)
+            continue;
+        QCOMPARE(event.id, tripEvent);
+        QCOMPARE(event.value2, trippedAt);
+        QVERIFY(event.value1 != trippedAt);
+        recorded = true;
+    }
+    QVERIFY(recorded);
+}
+
+void TstCoreSimController::activationAndTripDelays()
+{
+    // Overload beyond its set-point from the start: nothing happens for the
+    // 2 s activation delay, then the 60 s trip delay runs.
+    QCOMPARE(commands({ "set 120 2", "set 121 60", "set 125 20" }).count("OK"), 3);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QVERIFY(runMotor());
+    QTest::qWait(int(qMax<qint64>(0, 1300 - sinceStart.elapsed())));
+    QCOMPARE(getFloat(666), 3.0f);
+    QCOMPARE(getFloat(735), 0.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(666), 4.0f, 2000);
+    QVERIFY2(sinceStart.elapsed() >= 1950, qPrintable(QString::number(sinceStart.elapsed())));
+    QCOMPARE(getFloat(633), 1.0f);
+    const float left = getFloat(735);
+    QVERIFY2(left >= 59.0f && left <= 60.0f, qPrintable(QString::number(double(left))));
+
+    // The current back within the set-point ends the delay without a trip.
+    QCOMPARE(command("set 125 115"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(666), 3.0f, 1000);
+    QCOMPARE(getFloat(633), 0.0f);
+    QCOMPARE(getFloat(735), 0.0f);
+    QCOMPARE(getFloat(13), 3.0f);
+    QVERIFY(protectionEvents().isEmpty());
+}
+
+void TstCoreSimController::tripOutcomes_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<float>("state");
+    QTest::addColumn<float>("flag");
+    QTest::addColumn<float>("condition");
+    QTest::addColumn<QVector<quint16>>("events");
+    using Events = QVector<quint16>;
+    // Mode 2 restarts (with the restart permission 1488 and while the
+    // restart count 123 allows), 1 blocks, 3 stops.
+    QTest::newRow("restart") << QStringList { "set 118 2" } << 0.0f << 2.0f << 5.0f << Events { 25018 };
+    QTest::newRow("block") << QStringList { "set 118 1" } << 6.0f << 3.0f << 6.0f << Events { 25018, 25021 };
+    QTest::newRow("on") << QStringList { "set 118 3" } << 0.0f << 0.0f << 0.0f << Events { 25018 };
+    QTest::newRow("restart not permitted")
+        << QStringList { "set 118 2", "set 1488 0" } << 0.0f << 0.0f << 0.0f << Events { 25018 };
+    QTest::newRow("no restart allowed")
+        << QStringList { "set 118 2", "set 123 0" } << 6.0f << 3.0f << 6.0f << Events { 25018, 25021 };
+}
+
+void TstCoreSimController::tripOutcomes()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(float, state);
+    QFETCH(float, flag);
+    QFETCH(float, condition);
+    QFETCH(QVector<quint16>, events);
+    // The restart delay as the protection's screen writes it.
+    QCOMPARE(write(122, 1), quint8(0));
+    QCOMPARE(commands(settings).count("OK"), settings.size());
+    QVERIFY(runMotor());
+    fetchNewEvents();
+
+    QCOMPARE(command("trip"), QString("OK"));
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(13) != 1.0f, 2000); // braked
+    QCOMPARE(getFloat(13), state);
+    QCOMPARE(getFloat(633), flag);
+    QCOMPARE(getFloat(666), condition);
+    const bool restarts = condition == 5.0f;
+    if (restarts) {
+        // The restart screen's countdown and count.
+        QCOMPARE(getFloat(531), 1.0f);
+        QCOMPARE(getFloat(523), 1.0f);
+    }
+    QCOMPARE(getFloat(535), 4.0f);
+    QCOMPARE(protectionEvents(), events);
+    if (!restarts) {
+        QTest::qWait(1500);
+        QCOMPARE(getFloat(13), state);
+        return;
+    }
+    // Started again by itself after the restart delay, for the overload,
+    // as the journal tells.
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(533), 6.0f, 2500);
+    bool restartRecorded = false;
+    for (const EventRecord &event : fetchNewEvents())
+        restartRecorded = restartRecorded || (event.eventClass == 1 && event.id == 6);
+    QVERIFY(restartRecorded);
+    QVERIFY(getFloat(13) == 2.0f || getFloat(13) == 3.0f);
+    QCOMPARE(getFloat(633), 0.0f);
+    QCOMPARE(getFloat(531), 0.0f);
+}
+
+void TstCoreSimController::restartCountLimit_data()
+{
+    QTest::addColumn<float>("resetPeriod");
+    QTest::addColumn<bool>("blocks");
+    // One restart allowed: a second trip within the reset period blocks; a
+    // trip after a whole period without one restarts as the first did.
+    QTest::newRow("second trip within the reset period") << 3600.0f << true;
+    QTest::newRow("second trip after the reset period") << 1.0f << false;
+}
+
+void TstCoreSimController::restartCountLimit()
+{
+    QFETCH(float, resetPeriod);
+    QFETCH(bool, blocks);
+    QCOMPARE(
+        commands({ "set 122 1", "set 123 1", QString("set 124 %1").arg(double(resetPeriod)) }).count("OK"),
+        3);
+    const auto tripToCondition = [this](float condition) {
+        if (command("trip") != "OK")
+            return false;
+        QDeadlineTimer deadline(2000);
+        while (getFloat(666) != condition && !deadline.hasExpired())
+            QTest::qWait(20);
+        return getFloat(666) == condition;
+    };
+    QVERIFY(runMotor());
+    QVERIFY(tripToCondition(5.0f));
+    QCOMPARE(getFloat(523), 1.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 4000); // restarted and running
+    // The trip, the restart, and the restart's ramp took longer than a second.
+    fetchNewEvents();
+    QVERIFY(tripToCondition(blocks ? 6.0f : 5.0f));
+    QCOMPARE(protectionEvents(), blocks ? QVector<quint16>({ 25018, 25021 }) : QVector<quint16>({ 25018 }));
+    QCOMPARE(getFloat(523), 1.0f);
+    if (!blocks)
+        return;
+
+    // Lifting the block gives the protection its restarts back.
+    QCOMPARE(write(774, 1), quint8(0));
+    QCOMPARE(getFloat(13), 0.0f);
+    QVERIFY(runMotor());
+    QVERIFY(tripToCondition(5.0f));
+    QCOMPARE(getFloat(523), 1.0f);
+}
+
+// --- Downhole sensors -------------------------------------------------------
+
+void TstCoreSimController::sensorTypesTaken()
+{
+    // Every type the panel offers lies within the limits it reads and is taken.
+    const PairList types = Common::valueList(39);
+    QCOMPARE(types.size(), 26);
+    const float min = wordFloat(readWord(ReadMin, 39));
+    const float max = wordFloat(readWord(ReadMax, 39));
+    for (int i = 0; i < types.size(); ++i) {
+        QVERIFY2(Common::checkRange(types.key(i), double(min), double(max), 1), qPrintable(types.value(i)));
+        QCOMPARE(write(39, float(types.key(i))), quint8(0));
+    }
+}
+
+void TstCoreSimController::sensorChannelsFollowTheType_data()
+{
+    using Ids = QVector<quint16>;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Ids>("reported");
+    const Ids basic = { 15001, 15002, 15003, 15004, 15007, 15008 };
+    QTest::newRow("none") << 0 << Ids {};
+    QTest::newRow("Алмаз: the basic channels") << 2 << basic;
+    QTest::newRow("Velmora") << 1 << basic + Ids { 15010, 15011, 15048, 15051 };
+    QTest::newRow("PICv2") << 9 << basic + Ids { 15048, 15092 };
+    QTest::newRow("Zenith") << 13 << basic + Ids { 15011, 15092 };
+    QTest::newRow("Baker Hughes") << 18 << basic + Ids { 15009, 15010, 15011, 15051, 15059, 15092 };
+}
+
+void TstCoreSimController::sensorChannelsFollowTheType()
+{
+    QFETCH(int, type);
+    QFETCH(QVector<quint16>, reported);
+    // The station at rest, in the channels' own units: ohm, MPa, °C, g,
+    // m3/day and m/s.
+    const QHash<quint16, QPair<float, float>> plausible = {
+        { 15001, { 1.0e6f, 1.0e9f } }, { 15002, { 5.0f, 12.0f } },   { 15003, { 60.0f, 130.0f } },
+        { 15004, { 60.0f, 130.0f } },  { 15007, { 0.01f, 1.0f } },   { 15008, { 0.01f, 1.0f } },
+        { 15009, { 0.01f, 1.0f } },    { 15010, { 0.0f, 0.0f } },    { 15011, { 5.0f, 40.0f } },
+        { 15048, { 60.0f, 130.0f } },  { 15051, { 60.0f, 130.0f } }, { 15059, { 0.0001f, 0.05f } },
+        { 15092, { 1.0e6f, 1.0e9f } },
+    };
+    const QHash<quint16, quint16> statuses = { { 15002, 1039 }, { 15003, 1041 }, { 15048, 1042 } };
+    // From another type, as the panel's selector changes it.
+    QCOMPARE(write(39, type == 1 ? 9.0f : 1.0f), quint8(0));
+    QCOMPARE(write(39, float(type)), quint8(0));
+
+    for (auto channel = plausible.cbegin(); channel != plausible.cend(); ++channel) {
+        const quint16 id = channel.key();
+        const quint32 word = getWord(id);
+        if (!reported.contains(id)) {
+            QVERIFY2(word == 0xFFFFFFFFu, qPrintable(QString("%1 reports a value").arg(id)));
+            continue;
+        }
+        const float value = wordFloat(word);
+        QVERIFY2(value >= channel.value().first && value <= channel.value().second,
+                 qPrintable(QString("%1 = %2").arg(id).arg(double(value))));
+    }
+    // 0 measured, 1 no sensor.
+    for (auto status = statuses.cbegin(); status != statuses.cend(); ++status)
+        QCOMPARE(getFloat(status.value()), reported.contains(status.key()) ? 0.0f : 1.0f);
+}
+
+void TstCoreSimController::sensorValuesFollowTheMotor()
+{
+    QCOMPARE(write(39, 1), quint8(0));
+    const QHash<quint16, float> rest = snapshot();
+    QCOMPARE(rest[15010], 0.0f);
+    QCOMPARE(commands({ "set 10002 50", "start" }), QStringList({ "OK", "OK" }));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 3.0f, 4000);
+    // Pumping draws the intake down against a discharge pressure and warms
+    // the motor, as the next exchanges tell.
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(15002) < rest[15002] - 2.0f, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(15011) > rest[15011] + 5.0f, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(15003) > rest[15003] + 10.0f, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(15010) > 50.0f, 3000);
+}
+
+void TstCoreSimController::sensorLinkCounters()
+{
+    const QVector<quint16> counters = { 901, 902, 903, 904, 905, 906, 907 };
+    const auto countersOf = [&counters](const QHash<quint16, float> &values) {
+        QVector<float> counted;
+        for (quint16 id : counters)
+            counted << values.value(id, -1.0f);
+        return counted;
+    };
+    // No sensor type: the link stands still.
+    QTest::qWait(1200);
+    QCOMPARE(countersOf(snapshot()), QVector<float>(counters.size(), 0.0f));
+
+    // A request a second; every request is answered or times out, every
+    // error is counted once, the quality is the share of clean answers.
+    QCOMPARE(write(39, 1), quint8(0));
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(901) >= 2.0f, 5000);
+    QHash<quint16, float> values = snapshot();
+    QCOMPARE(values[902] + values[904], values[901]);
+    QCOMPARE(values[903], values[904] + values[905] + values[906]);
+    QCOMPARE(values[907], std::round((values[901] - values[903]) / values[901] * 1000.0f) / 10.0f);
+
+    fetchNewEvents();
+    QCOMPARE(write(912, 1), quint8(0));
+    QCOMPARE(countersOf(snapshot()), QVector<float>(counters.size(), 0.0f));
+    QCOMPARE(getFloat(912), 0.0f);
+    QVERIFY(fetchNewEvents().isEmpty()); // a command, no set-point change
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(901) >= 1.0f, 3000);
+
+    // Back to no sensor: the counts stay where they are.
+    QCOMPARE(write(39, 0), quint8(0));
+    values = snapshot();
+    QTest::qWait(1500);
+    QCOMPARE(countersOf(snapshot()), countersOf(values));
+}
+
+void TstCoreSimController::sensorCommandsReadBackZero_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::newRow("PICv2 reset") << quint16(15096);
+    QTest::newRow("static parameters read") << quint16(15046);
+}
+
+void TstCoreSimController::sensorCommandsReadBackZero()
+{
+    QFETCH(quint16, id);
+    QCOMPARE(write(39, 9), quint8(0));
+    fetchNewEvents();
+    QCOMPARE(write(id, 1), quint8(0));
+    QCOMPARE(getFloat(id), 1.0f);
+    QVERIFY(busyTime(id) >= 500);
+    QVERIFY(waitForChanges(id).contains({ quint8(2), id }));
+    for (const EventRecord &event : fetchNewEvents())
+        QVERIFY(event.eventClass != 13);
+}
+
+void TstCoreSimController::sensorConfigurationSearch_data()
+{
+    QTest::addColumn<bool>("plugged");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<float>("result");
+    QTest::newRow("both files") << true << QStringList { "dhs_tmsn.cfg", "dhs_tmsp.cfg" } << 2.0f;
+    QTest::newRow("surface unit's only") << true << QStringList { "dhs_tmsn.cfg", "config.txt" } << 3.0f;
+    QTest::newRow("downhole unit's only") << true << QStringList { "dhs_tmsp.cfg" } << 4.0f;
+    QTest::newRow("other files only") << true << QStringList { "config.txt", "tmsn.cfg" } << 5.0f;
+    QTest::newRow("no drive") << false << QStringList {} << 5.0f;
+}
+
+void TstCoreSimController::sensorConfigurationSearch()
+{
+    QFETCH(bool, plugged);
+    QFETCH(QStringList, files);
+    QFETCH(float, result);
+    QDir usb(m_dir->filePath("usb"));
+    if (plugged)
+        QVERIFY(usb.mkpath("."));
+    for (const QString &name : files) {
+        QFile file(usb.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    fetchNewEvents();
+
+    // Searching for a moment, then the result until the panel answers 0.
+    QCOMPARE(write(1311, 1), quint8(0));
+    QCOMPARE(getFloat(1311), 1.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(1311), result, 3000);
+    QTest::qWait(300);
+    QCOMPARE(getFloat(1311), result);
+    QCOMPARE(write(1311, 0), quint8(0));
+    QCOMPARE(getFloat(1311), 0.0f);
+    QVector<quint16> service;
+    for (const EventRecord &event : fetchNewEvents()) {
+        QVERIFY(event.eventClass != 13);
+        if (event.eventClass == 50)
+            service << event.id;
+    }
+    QCOMPARE(service, plugged ? QVector<quint16>() : QVector<quint16>({ 25194 }));
+}
+
+QTEST_GUILESS_MAIN(TstCoreSimController)
+#include "tst_coresimcontroller.moc"
