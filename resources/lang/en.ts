@@ -17445,5 +17445,69 @@ Enter the actual value</translation>
         <source>не более %1 %2</source>
         <translation>at most %1 %2</translation>
     </message>
+    <message>
+        <source>380 В</source>
+        <translation>380 V</translation>
+    </message>
+    <message>
+        <source>400 В</source>
+        <translation>400 V</translation>
+    </message>
+    <message>
+        <source>415 В</source>
+        <translation>415 V</translation>
+    </message>
+    <message>
+        <source>440 В</source>
+        <translation>440 V</translation>
+    </message>
+    <message>
+        <source>480 В</source>
+        <translation>480 V</translation>
+    </message>
+    <message>
+        <source>Без ТМПН</source>
+        <translation>No step-up transformer</translation>
+    </message>
+    <message>
+        <source>Масляный</source>
+        <translation>Oil-filled</translation>
+    </message>
+    <message>
+        <source>Сухой</source>
+        <translation>Dry-type</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Рекомендуемая</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>Через ТТ</source>
+        <translation>Via CT</translation>
+    </message>
+    <message>
+        <source>Нет связи</source>
+        <translation>No link</translation>
+    </message>
+    <message>
+        <source>Есть связь</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>Параметры связи счётчика электроэнергии</source>
+        <translation>Energy meter link</translation>
+    </message>
+    <message>
+        <source>Счётчик электроэнергии</source>
+        <translation>Energy meter</translation>
+    </message>
+    <message>
+        <source>Адрес счётчика</source>
+        <translation>Meter address</translation>
+    </message>
 </context>
 </TS>

@@ -17445,5 +17445,69 @@ Introduzca el valor real</translation>
         <source>не более %1 %2</source>
         <translation>como máximo %1 %2</translation>
     </message>
+    <message>
+        <source>380 В</source>
+        <translation>380 V</translation>
+    </message>
+    <message>
+        <source>400 В</source>
+        <translation>400 V</translation>
+    </message>
+    <message>
+        <source>415 В</source>
+        <translation>415 V</translation>
+    </message>
+    <message>
+        <source>440 В</source>
+        <translation>440 V</translation>
+    </message>
+    <message>
+        <source>480 В</source>
+        <translation>480 V</translation>
+    </message>
+    <message>
+        <source>Без ТМПН</source>
+        <translation>Sin transformador elevador</translation>
+    </message>
+    <message>
+        <source>Масляный</source>
+        <translation>En aceite</translation>
+    </message>
+    <message>
+        <source>Сухой</source>
+        <translation>Seco</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Рекомендуемая</source>
+        <translation>Recomendada</translation>
+    </message>
+    <message>
+        <source>Через ТТ</source>
+        <translation>Con TC</translation>
+    </message>
+    <message>
+        <source>Нет связи</source>
+        <translation>Sin enlace</translation>
+    </message>
+    <message>
+        <source>Есть связь</source>
+        <translation>Enlazado</translation>
+    </message>
+    <message>
+        <source>Параметры связи счётчика электроэнергии</source>
+        <translation>Enlace del medidor de energía</translation>
+    </message>
+    <message>
+        <source>Счётчик электроэнергии</source>
+        <translation>Medidor de energía</translation>
+    </message>
+    <message>
+        <source>Адрес счётчика</source>
+        <translation>Dirección del medidor</translation>
+    </message>
 </context>
 </TS>

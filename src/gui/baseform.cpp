@@ -215,6 +215,10 @@ template<typename Row> Row *BaseForm::appendEditRow(Row *row, const QString &nam
     row->setName(name);
     connect(row, &Row::mousePress, this, &BaseForm::mousePress);
     connect(row, &Row::signalEditingEnd, this, &BaseForm::autoMoveNextParam);
+    connect(row, &BaseParamWidget::signalParamWrite, this, [this] {
+        if (writesNeedAdaptation())
+            emit signalAdaptationNeeded();
+    });
     appendRow(row);
     return row;
 }

@@ -135,8 +135,15 @@ signals:
     void signalOpenChildren(const QList<BaseForm *> &children, int index);
     void signalOpenForms(const std::function<QList<BaseForm *>()> &factory, int index);
     void signalRebuildRequested();
+    // The operator changed data that the drive's auto-adaptation was run
+    // on; the main window reminds of running it again.
+    void signalAdaptationNeeded();
 
 protected:
+    // Whether what the operator writes on this screen (the motor's or the
+    // transformer's data) calls for a new auto-adaptation of the drive.
+    virtual bool writesNeedAdaptation() const { return false; }
+
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

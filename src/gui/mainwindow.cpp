@@ -116,6 +116,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_headerWidget, &HeaderWidget::signalKeyRightPress, m_stackedForm, &StackedForm::slotNextForm);
     connect(m_stackedForm, &StackedForm::signalFormsReplaced, this, &MainWindow::forgetReplacedForms);
     connect(m_stackedForm, &StackedForm::signalRootBack, this, &MainWindow::slotRootBack);
+    // After the edit that asked for it has closed.
+    connect(m_stackedForm, &StackedForm::signalAdaptationNeeded, this, &MainWindow::showMessageAdaptation,
+            Qt::QueuedConnection);
     connect(m_stackedForm, &StackedForm::setTextTitle, m_headerWidget, &HeaderWidget::setTextTitle);
     connect(m_stackedForm, &StackedForm::setTextInfo, m_footer, &FooterWidget::setTextInfo);
     connect(m_stackedForm, &StackedForm::signalSwitchPage, m_headerWidget,

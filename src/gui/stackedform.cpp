@@ -246,6 +246,7 @@ void StackedForm::connectForm(BaseForm *form)
             openForms(factory, index);
     });
     connect(form, &BaseForm::signalRebuildRequested, this, [this, form] { requestRebuild(form); });
+    connect(form, &BaseForm::signalAdaptationNeeded, this, &StackedForm::signalAdaptationNeeded);
 }
 
 void StackedForm::setCurrentForm(int index, int widgetIndex)

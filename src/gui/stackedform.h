@@ -75,6 +75,8 @@ signals:
     void signalFormsReplaced();
     // Back from a list with nothing below it on the route.
     void signalRootBack(BaseForm *shown);
+    // The form on show asks for the reminder of the drive's auto-adaptation.
+    void signalAdaptationNeeded();
 
 private:
     enum class Opening

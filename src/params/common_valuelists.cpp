@@ -193,6 +193,56 @@ PairList adaptationTypes()
     return list;
 }
 
+// The supply voltages a step-up transformer is wound for, and the
+// station without one: its drive then feeds a low-voltage motor directly.
+PairList supplyVoltages()
+{
+    PairList list;
+    list.append(0, QObject::tr("380 В"));
+    list.append(1, QObject::tr("400 В"));
+    list.append(2, QObject::tr("415 В"));
+    list.append(3, QObject::tr("440 В"));
+    list.append(4, QObject::tr("480 В"));
+    list.append(5, QObject::tr("Без ТМПН"));
+    return list;
+}
+
+PairList transformerTypes()
+{
+    PairList list;
+    list.append(0, QObject::tr("Масляный"));
+    list.append(1, QObject::tr("Сухой"));
+    return list;
+}
+
+// How the transformer's tap is chosen: the voltage entered by hand, or the
+// one the controller recommends for the motor and the cable.
+PairList tapSelections()
+{
+    PairList list;
+    list.append(0, QObject::tr("Вручную"));
+    list.append(1, QObject::tr("Рекомендуемая"));
+    return list;
+}
+
+PairList cableCrossUnits()
+{
+    return PairList::ofCodes(Common::getTextUnitCableCross, 2);
+}
+
+PairList conductorMetals()
+{
+    return PairList::ofCodes(Common::getTextTypeMetal, 2);
+}
+
+PairList meterConnections()
+{
+    PairList list;
+    list.append(0, QObject::tr("Прямое"));
+    list.append(1, QObject::tr("Через ТТ"));
+    return list;
+}
+
 PairList jarringStates()
 {
     PairList list;
@@ -251,7 +301,7 @@ constexpr auto diStates = digitalInputStates;
 constexpr ValueListRow valueLists[] = {
     // Station state and modes, station door, digital inputs 1-4, sensor type
     {14, startMethods}, {15, operatingModes}, {22, doorStates},
-    {24, diStates}, {25, diStates}, {26, diStates}, {27, diStates}, {39, dhsTypes},
+    {24, diStates}, {25, diStates}, {26, diStates}, {27, diStates}, {34, tapSelections}, {39, dhsTypes},
     // Protections of the supply and the motor, analog and digital inputs
     {43, modes}, {58, modes}, {73, modes}, {88, modes}, {103, shortModes}, {110, phaseOrders},
     {118, modes}, {133, modes}, {148, modes}, {163, modes}, {178, shortModes}, {193, modes},
@@ -268,7 +318,7 @@ constexpr ValueListRow valueLists[] = {
     {585, pressureUnits}, {586, temperatureUnits}, {587, accelerationUnits}, {589, flowUnits},
     // Underload restart, start modes, drive and energy meter, filters
     {670, onOff}, {673, startModes}, {680, startModes}, {685, driveTypes}, {691, startModes},
-    {705, energyMeterTypes}, {712, onOff}, {713, onOff}, {778, shortModes}, {782, motorTypes},
+    {699, transformerTypes}, {705, energyMeterTypes}, {712, onOff}, {713, onOff}, {720, supplyVoltages}, {778, shortModes}, {782, motorTypes},
     {783, startModes},
     // Digital inputs 1-4 and 7-10: kinds, actions and states
     {800, diKinds}, {801, diKinds}, {802, diKinds}, {803, diKinds},
@@ -291,8 +341,9 @@ constexpr ValueListRow valueLists[] = {
     {1223, diKinds}, {1224, diKinds}, {1225, diKinds}, {1226, diKinds},
     {1227, diActions}, {1228, diActions}, {1229, diActions}, {1230, diActions},
     {1239, modes}, {1256, modes}, {1273, modes}, {1290, modes},
-    {1322, onOff}, {1329, inductanceMethods}, {1330, oilCompanies}, {1336, startModes}, {1353, onOff}, {1372, onOff},
+    {1322, onOff}, {1327, conductorMetals}, {1329, inductanceMethods}, {1330, oilCompanies}, {1336, startModes}, {1353, onOff}, {1372, onOff},
     {1393, onOff}, {1396, onOff}, {1447, startModes}, {1474, adaptationTypes}, {1476, modes},
+    {1482, meterConnections},
     // Restart permissions of the protections: shown at all, then one each
     {1483, onOff},
     {1484, onOff}, {1485, onOff}, {1486, onOff}, {1487, onOff}, {1488, onOff}, {1489, onOff},
@@ -300,7 +351,7 @@ constexpr ValueListRow valueLists[] = {
     {1496, onOff}, {1497, onOff}, {1498, onOff}, {1499, onOff}, {1500, onOff}, {1501, onOff},
     {1502, onOff}, {1503, onOff}, {1504, onOff}, {1505, onOff}, {1506, onOff}, {1507, onOff},
     {1508, onOff}, {1509, onOff}, {1510, onOff}, {1511, onOff}, {1512, onOff},
-    {1560, modes}, {1577, onOff}, {1599, onOff}, {1623, onOff}, {1650, motorPowerUnits},
+    {1560, modes}, {1577, onOff}, {1599, onOff}, {1623, onOff}, {1650, motorPowerUnits}, {1651, cableCrossUnits},
     {1652, onOff}, {1663, onOff}, {1682, onOff}, {1683, maintenanceControls},
     {1716, onOff}, {1726, onOff}, {1727, onOff},
     // Digital inputs 13-24 of the extension board: states, then a block of
@@ -324,7 +375,7 @@ constexpr ValueListRow valueLists[] = {
     {2107, onOff},
     // Analog inputs: modes of the minimum
     {2113, onOff}, {2114, onOff}, {2115, onOff}, {2116, onOff},
-    {2161, onOff},
+    {2142, dhsInterfaces}, {2161, onOff},
     // Drive
     {10006, motorControls}, {10007, rotations}, {10229, onOff}, {10519, onOff}, {10540, doorActions},
     {10541, onOff}, {10555, onOff},

@@ -2,10 +2,12 @@
 
 #include "analogoutputsmenu.h"
 #include "dhsmenu.h"
+#include "emform.h"
 #include "menuentry.h"
 #include "motorform.h"
 #include "pumpform.h"
 #include "relayoutputsoptionsmenu.h"
+#include "transform.h"
 #include "vsdmenu.h"
 
 namespace {
@@ -28,8 +30,10 @@ QList<MenuEntry> EquipmentMenu::menuEntries()
     // контакторы" BypassContactorsForm (drive type, parameter 685, 2, or 3 with parameter 10504 not 5).
     return {
         menuEntry<MotorForm>(QObject::tr("Двигатель")),
+        menuEntry<TransForm>(QObject::tr("ТМПН")),
         menuEntry<VsdMenu>(QObject::tr("ЧРП")),
         menuEntry<DhsMenu>(QObject::tr("ТМС")),
+        menuEntry<EmForm>(QObject::tr("Счётчик электроэнергии")),
         menuEntry<PumpForm>(QObject::tr("Насос")),
         menuEntry<RelayOutputsOptionsMenu>(QObject::tr("Релейные выходы")),
         // The analog outputs are on the extension board.

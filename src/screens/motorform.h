@@ -27,6 +27,9 @@ public:
 public slots:
     void setFormsList() override;
 
+protected:
+    bool writesNeedAdaptation() const override { return true; }
+
 private:
     // The footer hint while the rated current is edited.
     static QString currentLimitHint();

@@ -6,9 +6,10 @@
 
 using namespace CoreSimWire;
 
-// The controller's side of the protection and downhole sensor screens: the
-// protections act on their settings, the sensors follow their type, the
-// sensor commands answer.
+// The controller's side of the protection, downhole sensor and transformer
+// screens: the protections act on their settings, the sensors follow their
+// type, the sensor commands answer, the transformer's tap and ratio follow
+// the motor, the cable and the supply.
 class TstCoreSimController : public CoreSimTest
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ private slots:
     void sensorCommandsReadBackZero();
     void sensorConfigurationSearch_data();
     void sensorConfigurationSearch();
+
+    void transformerTapFollowsTheSettings_data();
+    void transformerTapFollowsTheSettings();
 };
 
 // --- Protections acting on their settings ----------------------------------
@@ -409,6 +413,48 @@ void TstCoreSimController::sensorConfigurationSearch()
             service << event.id;
     }
     QCOMPARE(service, plugged ? QVector<quint16>() : QVector<quint16>({ 25194 }));
+}
+
+using Settings = QVector<QPair<quint16, float>>;
+
+void TstCoreSimController::transformerTapFollowsTheSettings_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<float>("recommended");
+    QTest::addColumn<float>("tap");
+    QTest::addColumn<float>("ratio");
+    // 1000 V, 45 A motor; 1500 m of 16 mm2 copper: 1.64 ohm a conductor,
+    // 128 V dropped; the tap is rounded up to 10 V.
+    const Settings motor = { { 10016, 1000.0f }, { 10017, 45.0f }, { 35, 1500.0f }, { 1327, 0.0f } };
+    QTest::newRow("recommended tap, 16 mm2 copper, 380 V")
+        << motor + Settings { { 36, 1.0f }, { 1651, 0.0f }, { 720, 0.0f }, { 34, 1.0f } } << 1130.0f
+        << 1130.0f << 1130.0f / 380.0f;
+    QTest::newRow("aluminium drops more, on 400 V")
+        << motor + Settings { { 36, 1.0f }, { 1651, 0.0f }, { 1327, 1.0f }, { 720, 1.0f }, { 34, 1.0f } }
+        << 1210.0f << 1210.0f << 1210.0f / 400.0f;
+    QTest::newRow("AWG 4 is 21.15 mm2")
+        << motor + Settings { { 36, 2.0f }, { 1651, 1.0f }, { 720, 0.0f }, { 34, 1.0f } } << 1100.0f
+        << 1100.0f << 1100.0f / 380.0f;
+    QTest::newRow("a tap by hand stays")
+        << motor + Settings { { 36, 1.0f }, { 1651, 0.0f }, { 720, 0.0f }, { 34, 0.0f }, { 38, 1250.0f } }
+        << 1130.0f << 1250.0f << 1250.0f / 380.0f;
+    QTest::newRow("no step-up transformer") << motor + Settings { { 720, 5.0f } } << -1.0f << -1.0f << 1.0f;
+}
+
+void TstCoreSimController::transformerTapFollowsTheSettings()
+{
+    QFETCH(Settings, settings);
+    QFETCH(float, recommended);
+    QFETCH(float, tap);
+    QFETCH(float, ratio);
+    for (const auto &setting : settings)
+        QCOMPARE(write(setting.first, setting.second), quint8(0));
+    if (recommended >= 0.0f) {
+        QCOMPARE(getFloat(37), recommended);
+        QCOMPARE(getFloat(38), tap);
+        QCOMPARE(getFloat(808), tap);
+    }
+    QVERIFY2(std::abs(getFloat(785) - ratio) < 1e-4f, qPrintable(QString::number(double(getFloat(785)))));
 }
 
 QTEST_GUILESS_MAIN(TstCoreSimController)

@@ -3,6 +3,7 @@
 #include "analoginputs.h"
 #include "noise.h"
 #include "parameterdef.h"
+#include "transformermodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,10 @@ enum : quint16
     RatedPowerFactor = 10020,
     SupplyActivePower = 20034,
     SupplyApparentPower = 20036,
+    // The energy meter type chosen, and whether the meter answers: the
+    // simulated meter answers whenever one is chosen.
+    MeterType = 705,
+    MeterLink = 704,
 };
 
 // Parameters that are commands: the station acts on them and resets them
@@ -338,6 +343,7 @@ bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
     m_configurations.collectSettable();
     for (int input = 0; input < AnalogInputs::count; ++input)
         followAnalogQuantity(input);
+    TransformerModel::follow(m_parameters);
     tickSensors();
     return true;
 }
@@ -898,6 +904,10 @@ bool CoreSimulator::setWord(quint16 id, quint32 word)
     const int input = AnalogInputs::inputOfQuantity(id);
     if (input >= 0)
         followAnalogQuantity(input);
+    if (TransformerModel::isInput(id))
+        TransformerModel::follow(m_parameters);
+    if (id == MeterType)
+        setFloat(MeterLink, commandValue(word) != 0 ? 1.0f : 0.0f);
     return true;
 }
 

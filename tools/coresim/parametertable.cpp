@@ -64,6 +64,25 @@ const struct
     { 2053, 168.0f },
     { 2054, 0.0f },
     { 2055, 1.0f },
+    // A 160 kVA oil-filled step-up transformer on 380 V with the tap the
+    // controller recommends, 1.5 km of 16 mm2 copper cable.
+    { 32, 160000.0f },
+    { 33, 243.0f },
+    { 34, 1.0f },
+    { 35, 1500.0f },
+    { 36, 1.0f },
+    { 698, 4.5f },
+    { 1213, 2650.0f },
+    { 1172, 0.12f },
+    { 1173, 0.04f },
+    { 1174, 0.35f },
+    { 1176, 90.0f },
+    { 1339, 20.0f },
+    { 721, 2500.0f },
+    { 773, 70.0f },
+    // Energy meter at address 1.
+    { 20050, 1.0f },
+    { 20049, 1.0f },
     // Frequency set-point and range of the drive.
     { 10002, 50.0f },
     { 10025, 10.0f },
@@ -102,6 +121,17 @@ const struct
     // Downhole sensor type and interface.
     { 39, 0, 25 },
     { 1102, 0, 1 },
+    // Transformer and cable: tap selection, cross section and its unit,
+    // supply voltage, transformer type, conductor metal.
+    { 34, 0, 1 },
+    { 36, 0, 5 },
+    { 1651, 0, 1 },
+    { 720, 0, 5 },
+    { 699, 0, 1 },
+    { 1327, 0, 1 },
+    // Energy meter interface and connection.
+    { 2142, 0, 1 },
+    { 1482, 0, 1 },
     // Time zone, seconds from UTC.
     { 1367, -43200, 50400 },
     // Signs, minus or plus: the direction of the voltage optimisation's
