@@ -1,7 +1,6 @@
 #include "basemenu.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 #include "statuspushbutton.h"
 
 MenuEntry MenuEntry::when(quint16 param, bool (*holds)(qint64)) const
@@ -13,9 +12,9 @@ MenuEntry MenuEntry::when(quint16 param, bool (*holds)(qint64)) const
 
 BaseMenu::BaseMenu(QWidget *parent)
     : BaseForm(parent, true)
+    , m_watch([this] { return shownRows(); })
 {
-    if (const Parameters *store = GuiContext::parameters())
-        connect(store, &Parameters::signalParamUpdated, this, &BaseMenu::slotParamUpdated);
+    connect(&m_watch, &RebuildWatch::rebuildNeeded, this, &BaseForm::requestRebuild);
 }
 
 QList<MenuEntry> BaseMenu::shownEntries(const QList<MenuEntry> &entries, const ParamReader &read)
@@ -57,11 +56,25 @@ void BaseMenu::createForm()
             addButton(entry.text, QPixmap(entry.icon));
     }
     addTableRows(extra);
-    m_rebuildIds = rebuildParams();
+    QList<quint16> conditionIds;
     for (const MenuEntry &entry : all)
-        appendConditionParams(entry.conditions, m_rebuildIds);
+        appendConditionParams(entry.conditions, conditionIds);
     for (const FormRow &row : leading + extra)
-        appendConditionParams(row.conditions, m_rebuildIds);
+        appendConditionParams(row.conditions, conditionIds);
+    m_watch.watch(rebuildParams(), conditionIds);
+}
+
+QVector<bool> BaseMenu::shownRows() const
+{
+    const ParamReader read = GuiContext::integerValue;
+    QVector<bool> shown;
+    for (const FormRow &row : leadingRows())
+        shown.append(row.isShown(read));
+    for (const MenuEntry &entry : entries())
+        shown.append(allConditionsHold(entry.conditions, read));
+    for (const FormRow &row : extraRows())
+        shown.append(row.isShown(read));
+    return shown;
 }
 
 void BaseMenu::addTableRows(const QList<FormRow> &rows)
@@ -74,10 +87,4 @@ void BaseMenu::addTableRows(const QList<FormRow> &rows)
 void BaseMenu::setFormsList()
 {
     BaseForm::setFormsList(buildForms(entries()));
-}
-
-void BaseMenu::slotParamUpdated(quint16 id)
-{
-    if (m_rebuildIds.contains(id))
-        requestRebuild();
 }

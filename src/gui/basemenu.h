@@ -2,6 +2,7 @@
 
 #include "baseform.h"
 #include "pairlist.h"
+#include "rebuildwatch.h"
 #include "rowcondition.h"
 
 #include <functional>
@@ -25,8 +26,9 @@ struct MenuEntry
 
 // A menu: one button per entry shown, in the order of the forms its
 // buttons open. A menu lists its entries once (menuEntries() of each menu,
-// with their conditions), so buttons and forms always stay aligned; a
-// change of a parameter that a condition reads rebuilds the menu on show.
+// with their conditions), so buttons and forms always stay aligned; while
+// on show, a change of a parameter that a condition reads rebuilds the
+// menu when it shows other entries or rows.
 class BaseMenu : public BaseForm
 {
     Q_OBJECT
@@ -53,13 +55,14 @@ protected:
     // offer) and after them (commands), shown while their conditions hold.
     virtual QList<FormRow> leadingRows() const { return {}; }
     virtual QList<FormRow> extraRows() const { return {}; }
-    // Parameters whose change rebuilds the menu beyond those its entries'
-    // conditions read.
+    // Parameters whose every change rebuilds the menu; the ones that
+    // conditions read rebuild it only when other entries or rows show.
     virtual QList<quint16> rebuildParams() const { return {}; }
 
 private:
     void addTableRows(const QList<FormRow> &rows);
-    void slotParamUpdated(quint16 id);
+    // Which leading rows, entries and extra rows the conditions show now.
+    QVector<bool> shownRows() const;
 
-    QList<quint16> m_rebuildIds;
+    RebuildWatch m_watch;
 };

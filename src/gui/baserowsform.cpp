@@ -1,12 +1,12 @@
 #include "baserowsform.h"
 
 #include "guicontext.h"
-#include "parameters.h"
 
 BaseRowsForm::BaseRowsForm(QWidget *parent)
     : BaseForm(parent, true)
+    , m_watch([this] { return shownRows(); })
 {
-    connect(GuiContext::parameters(), &Parameters::signalParamUpdated, this, &BaseRowsForm::slotParamUpdated);
+    connect(&m_watch, &RebuildWatch::rebuildNeeded, this, &BaseRowsForm::scheduleRebuild);
     m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &QTimer::timeout, this, &BaseForm::requestRebuild);
 }
@@ -15,11 +15,10 @@ void BaseRowsForm::createForm()
 {
     const QList<FormRow> rows = formRows();
     addRows(rows);
-    m_rebuildIds = rebuildParams();
-    m_conditionIds.clear();
+    QList<quint16> conditionIds;
     for (const FormRow &row : rows)
-        appendConditionParams(row.conditions, m_conditionIds);
-    m_shown = shownRows();
+        appendConditionParams(row.conditions, conditionIds);
+    m_watch.watch(rebuildParams(), conditionIds);
 }
 
 QVector<bool> BaseRowsForm::shownRows() const
@@ -37,11 +36,8 @@ void BaseRowsForm::addRows(const QList<FormRow> &rows)
             addRow(row);
 }
 
-void BaseRowsForm::slotParamUpdated(quint16 id)
+void BaseRowsForm::scheduleRebuild()
 {
-    const bool rebuild = m_rebuildIds.contains(id) || (m_conditionIds.contains(id) && shownRows() != m_shown);
-    if (!rebuild)
-        return;
     if (rebuildSettleMs() > 0)
         m_settleTimer.start(rebuildSettleMs());
     else

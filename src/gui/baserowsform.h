@@ -2,6 +2,7 @@
 
 #include "baseform.h"
 #include "formrow.h"
+#include "rebuildwatch.h"
 
 #include <QList>
 #include <QTimer>
@@ -22,7 +23,6 @@ public:
 
 public slots:
     void createForm() override;
-    void slotParamUpdated(quint16 id);
 
 protected:
     // Parameters whose every change rebuilds the screen (a list or a unit
@@ -38,11 +38,10 @@ protected:
 private:
     // Which rows of the table the conditions show now.
     QVector<bool> shownRows() const;
+    // Rebuilds at once, or once the settle time has passed without another
+    // change that rebuilds.
+    void scheduleRebuild();
 
-    // Kept once: every parameter update of the station passes through the
-    // checks in slotParamUpdated.
-    QList<quint16> m_rebuildIds;
-    QList<quint16> m_conditionIds;
-    QVector<bool> m_shown;
+    RebuildWatch m_watch;
     QTimer m_settleTimer;
 };

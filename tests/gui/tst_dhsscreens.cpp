@@ -13,6 +13,7 @@
 #include "parameters.h"
 #include "pushbutton.h"
 #include "rebuildrunner.h"
+#include "screenfixture.h"
 #include "screenshot.h"
 #include "screentest.h"
 #include "stackedform.h"
@@ -106,7 +107,7 @@ float writtenValue(const QSignalSpy &writes, int index)
 // The downhole sensor menu and its three screens on the shipped store,
 // offscreen in a real main window: what each sensor type offers, the
 // rebuild on a new type, the service commands and the configuration search.
-class TstDhsScreens : public QObject
+class TstDhsScreens : public QObject, private ScreenTest::Fixture
 {
     Q_OBJECT
 
@@ -131,38 +132,32 @@ private slots:
     void screenshots();
 
 private:
-    BaseForm *current() const { return m_window->stackedForm()->currentForm(); }
     BaseForm *showScreen(const QString &name) { return ScreenTest::openScreen(*m_window, name, settleMs); }
 
-    std::unique_ptr<StoreFixture> m_store;
-    std::unique_ptr<MainWindow> m_window;
     QList<quint16> m_asked;
     bool m_granted = true;
 };
 
 void TstDhsScreens::initTestCase()
 {
-    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
+    QVERIFY(loadPanelStyle());
 }
 
 void TstDhsScreens::init()
 {
-    m_store = std::make_unique<StoreFixture>();
-    ScreenTest::useStore(*m_store);
+    useNewStore();
     m_asked.clear();
     m_granted = true;
     GuiContext::isAccess = [this](QWidget *, quint16 id, int, const QString &) {
         m_asked.append(id);
         return m_granted;
     };
-    m_window = ScreenTest::showWindow();
-    QVERIFY(m_window);
+    QVERIFY(showMainWindow());
 }
 
 void TstDhsScreens::cleanup()
 {
-    ScreenTest::tearDown(m_window);
-    m_store.reset();
+    tearDown();
 }
 
 void TstDhsScreens::menuFollowsTheType_data()

@@ -1,14 +1,20 @@
+#include "basecombobox.h"
 #include "baseeditwidget.h"
+#include "basestatuswidget.h"
+#include "combobox.h"
+#include "emform.h"
 #include "formrows.h"
 #include "language.h"
 #include "lineedit.h"
 #include "mainwindow.h"
 #include "motorform.h"
 #include "rebuildrunner.h"
+#include "screenfixture.h"
 #include "screenshot.h"
 #include "screentest.h"
 #include "stackedform.h"
 #include "storefixture.h"
+#include "transform.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -18,8 +24,9 @@ namespace {
 constexpr int settleMs = 50;
 constexpr quint16 paramMotorType = 782;
 constexpr quint16 paramInductanceMethod = 1329;
+constexpr quint16 paramTapVoltage = 38;
 
-using Setup = QList<QPair<int, float>>;
+using ScreenTest::Setup;
 
 QString footerText(const MainWindow &window)
 {
@@ -31,7 +38,7 @@ QString footerText(const MainWindow &window)
 // The equipment screens on the shipped store, offscreen in a real main
 // window: the rows that follow the motor type, the motor current's limit
 // while it is edited, and screenshots for review.
-class TstEquipmentScreens : public QObject
+class TstEquipmentScreens : public QObject, private ScreenTest::Fixture
 {
     Q_OBJECT
 
@@ -42,42 +49,31 @@ private slots:
 
     void dependentRowsRebuildTheScreen_data();
     void dependentRowsRebuildTheScreen();
+    void transformerRowsFollowTheirSelectors();
     void motorCurrentShowsTheStationsLimit_data();
     void motorCurrentShowsTheStationsLimit();
     void screenshots_data();
     void screenshots();
 
 private:
-    BaseForm *current() const { return m_window->stackedForm()->currentForm(); }
-    void apply(const Setup &setup);
-
-    std::unique_ptr<StoreFixture> m_store;
-    std::unique_ptr<MainWindow> m_window;
+    QWidget *rowOf(quint16 id) const;
+    QStringList comboTexts(quint16 id) const;
 };
 
 void TstEquipmentScreens::initTestCase()
 {
-    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
+    QVERIFY(loadPanelStyle());
 }
 
 void TstEquipmentScreens::init()
 {
-    m_store = std::make_unique<StoreFixture>();
-    ScreenTest::useStore(*m_store);
-    m_window = ScreenTest::showWindow();
-    QVERIFY(m_window);
+    useNewStore();
+    QVERIFY(showMainWindow());
 }
 
 void TstEquipmentScreens::cleanup()
 {
-    ScreenTest::tearDown(m_window);
-    m_store.reset();
-}
-
-void TstEquipmentScreens::apply(const Setup &setup)
-{
-    for (const auto &value : setup)
-        m_store->report(quint16(value.first), value.second);
+    tearDown();
 }
 
 void TstEquipmentScreens::dependentRowsRebuildTheScreen_data()
@@ -103,6 +99,23 @@ void TstEquipmentScreens::dependentRowsRebuildTheScreen_data()
         << QList<int> { 696 };
     QTest::newRow("inductances by axis") << "MotorForm" << permanentMagnet << int(paramInductanceMethod)
                                          << 2.0f << QList<int> { 1691 } << QList<int> {};
+
+    const QList<int> transformerRows { 699, 32, 34, 33, 698, 1213, 1172, 1173, 785, 808, 37, 38 };
+    const Setup withTransformer { { TransForm::paramSupplyVoltage, 0 }, { TransForm::paramTapSelection, 1 } };
+    const Setup withoutTransformer { { TransForm::paramSupplyVoltage, 5 },
+                                     { TransForm::paramTapSelection, 1 } };
+    QTest::newRow("no step-up transformer")
+        << "TransForm" << withTransformer << int(TransForm::paramSupplyVoltage) << 5.0f << QList<int> {}
+        << transformerRows;
+    QTest::newRow("step-up transformer fitted")
+        << "TransForm" << withoutTransformer << int(TransForm::paramSupplyVoltage) << 1.0f << transformerRows
+        << QList<int> {};
+    QTest::newRow("another supply voltage")
+        << "TransForm" << withTransformer << int(TransForm::paramSupplyVoltage) << 4.0f << QList<int> {}
+        << QList<int> {};
+    QTest::newRow("energy meter chosen")
+        << "EmForm" << Setup { { EmForm::paramMeterType, 0 } } << int(EmForm::paramMeterType) << 2.0f
+        << QList<int> { 2142, 20050, 20049, 1482 } << QList<int> {};
 }
 
 // The screen on show is built anew with the rows the new value brings, and
@@ -117,6 +130,43 @@ void TstEquipmentScreens::dependentRowsRebuildTheScreen()
     QFETCH(QList<int>, removed);
     apply(setup);
     RebuildRunner::run(*m_window, *m_store, className, quint16(id), value, added, removed, 2, settleMs);
+}
+
+// The cable's cross section is offered in the unit chosen for it, and the
+// tap voltage is entered only while the tap is chosen by hand.
+void TstEquipmentScreens::transformerRowsFollowTheirSelectors()
+{
+    apply({ { TransForm::paramSupplyVoltage, 0 },
+            { TransForm::paramTapSelection, 1 },
+            { TransForm::paramCrossUnit, 0 } });
+    QVERIFY(ScreenTest::openScreen(*m_window, QStringLiteral("TransForm"), settleMs));
+    QCOMPARE(comboTexts(TransForm::paramCableCross),
+             QStringList({ "10 мм2", "16 мм2", "25 мм2", "35 мм2", "50 мм2", "70 мм2" }));
+    QVERIFY(qobject_cast<BaseStatusWidget *>(rowOf(paramTapVoltage)));
+
+    m_store->report(TransForm::paramCrossUnit, 1.0f);
+    m_store->report(TransForm::paramTapSelection, 0.0f);
+    QTRY_COMPARE(comboTexts(TransForm::paramCableCross),
+                 QStringList({ "8 AWG", "6 AWG", "4 AWG", "2 AWG", "1 AWG", "1/0 AWG" }));
+    QVERIFY(qobject_cast<BaseEditWidget *>(rowOf(paramTapVoltage)));
+}
+
+QWidget *TstEquipmentScreens::rowOf(quint16 id) const
+{
+    BaseForm *form = current();
+    for (int row = 0; form && row < form->rowCount(); ++row)
+        if (FormRows::paramId(form, row) == id)
+            return form->rowWidget(row);
+    return nullptr;
+}
+
+QStringList TstEquipmentScreens::comboTexts(quint16 id) const
+{
+    QStringList texts;
+    if (const auto *combo = qobject_cast<BaseComboBox *>(rowOf(id)))
+        for (int i = 0; i < combo->comboBox()->count(); ++i)
+            texts.append(combo->comboBox()->itemText(i));
+    return texts;
 }
 
 void TstEquipmentScreens::motorCurrentShowsTheStationsLimit_data()
@@ -164,6 +214,8 @@ void TstEquipmentScreens::screenshots_data()
         { "MotorForm", "_induction", { { paramMotorType, 0 } } },
         { "MotorForm", "_permanentmagnet", { { paramMotorType, 1 }, { paramInductanceMethod, 2 } } },
         { "PumpForm", "", {} },
+        { "TransForm", "", { { TransForm::paramSupplyVoltage, 0 }, { TransForm::paramTapSelection, 0 } } },
+        { "EmForm", "", { { EmForm::paramMeterType, 1 } } },
     };
     for (const char *language : { "ru", "en" })
         for (const auto &[className, variant, setup] : screens)

@@ -1,3 +1,4 @@
+#include "basemenu.h"
 #include "currentparamsmenu.h"
 #include "equipmentmenu.h"
 #include "guicontext.h"
@@ -30,6 +31,40 @@ class StateScreen : public BaseForm
 public:
     void createForm() override { }
     void returnBackForm() override { }
+};
+
+// A menu whose entry, leading row and extra row each show from their own
+// value of the extension board parameter on, after an entry always shown.
+class ThresholdMenu : public BaseMenu
+{
+    Q_OBJECT
+public:
+    ThresholdMenu() { setObjectName(QStringLiteral("ThresholdMenu")); }
+
+    QList<MenuEntry> entries() const override
+    {
+        return { entry(QStringLiteral("always")),
+                 entry(QStringLiteral("from 1")).when(paramExtensionBoard, RowValue::atLeast<1>) };
+    }
+
+protected:
+    QList<FormRow> leadingRows() const override
+    {
+        return { FormRow::status(40).when(paramExtensionBoard, RowValue::atLeast<10>) };
+    }
+    QList<FormRow> extraRows() const override
+    {
+        return { FormRow::status(41).when(paramExtensionBoard, RowValue::atLeast<100>) };
+    }
+
+private:
+    static MenuEntry entry(const QString &text)
+    {
+        MenuEntry entry;
+        entry.text = text;
+        entry.create = [] { return new StateScreen; };
+        return entry;
+    }
 };
 
 QString className(const QObject *object)
@@ -88,6 +123,8 @@ private slots:
     void outOfSyncFollowsTheMotorType();
     void dhsMenuRebuildsItselfWhileShown_data();
     void dhsMenuRebuildsItselfWhileShown();
+    void menuRebuildsOnlyWhenItShowsOtherRows_data();
+    void menuRebuildsOnlyWhenItShowsOtherRows();
 
 private:
     BaseForm *current() const { return m_window->stackedForm()->currentForm(); }
@@ -237,8 +274,11 @@ void TstMenus::equipmentEntriesFollowExtensionBoard_data()
     QTest::addColumn<float>("extensionBoard");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("forms");
-    const QStringList texts { "Двигатель", "ЧРП", "ТМС", "Насос", "Релейные выходы" };
-    const QStringList forms { "MotorForm", "VsdMenu", "DhsMenu", "PumpForm", "RelayOutputsOptionsMenu" };
+    const QStringList texts { "Двигатель", "ТМПН",           "ЧРП", "ТМС", "Счётчик электроэнергии",
+                              "Насос",     "Релейные выходы" };
+    const QStringList forms {
+        "MotorForm", "TransForm", "VsdMenu", "DhsMenu", "EmForm", "PumpForm", "RelayOutputsOptionsMenu"
+    };
     QTest::newRow("no board") << 0.0f << texts << forms;
     QTest::newRow("board") << 1.0f << texts + QStringList { "Аналоговые выходы" }
                            << forms + QStringList { "AnalogOutputsMenu" };
@@ -278,8 +318,10 @@ void TstMenus::deeperMenuGoesBackToItsParent_data()
     const QList<std::tuple<int, QString, QStringList, QStringList>> parents {
         { 1,
           "EquipmentMenu",
-          { "MotorForm", "VsdMenu", "DhsMenu", "PumpForm", "RelayOutputsOptionsMenu", "AnalogOutputsMenu" },
-          { "Двигатель", "ЧРП", "ТМС", "Насос", "Релейные выходы", "Аналоговые выходы" } },
+          { "MotorForm", "TransForm", "VsdMenu", "DhsMenu", "EmForm", "PumpForm", "RelayOutputsOptionsMenu",
+            "AnalogOutputsMenu" },
+          { "Двигатель", "ТМПН", "ЧРП", "ТМС", "Счётчик электроэнергии", "Насос", "Релейные выходы",
+            "Аналоговые выходы" } },
         { 2,
           "ProtectionsMenu",
           { "ProtectionsSupplyMenu", "ProtectionsMotorMenu", "ProtectionsDhsMenu",
@@ -381,6 +423,38 @@ void TstMenus::dhsMenuRebuildsItselfWhileShown()
     QCOMPARE(dhs.isNull(), rebuilt);
     QCOMPARE(m_window->stackedForm()->currentIndexForm(), shown ? dhsPosition : dhsPosition - 1);
     QCOMPARE(classNames(m_window->stackedForm()->formsList()), siblingNames);
+}
+
+void TstMenus::menuRebuildsOnlyWhenItShowsOtherRows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("same rows") << 1 << 9 << false;
+    QTest::newRow("every row shown before and after") << 100 << 500 << false;
+    QTest::newRow("entry shown") << 0 << 1 << true;
+    QTest::newRow("entry hidden") << 1 << 0 << true;
+    QTest::newRow("leading row shown") << 9 << 10 << true;
+    QTest::newRow("extra row shown") << 99 << 100 << true;
+}
+
+// A change of a parameter that the conditions read rebuilds the menu on
+// show only when it shows other entries or rows.
+void TstMenus::menuRebuildsOnlyWhenItShowsOtherRows()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, rebuilt);
+    m_store->report(paramExtensionBoard, float(from));
+    m_window->stackedForm()->openForms([] { return QList<BaseForm *> { new ThresholdMenu }; }, 0);
+    QTest::qWait(settleMs);
+    const QPointer<BaseForm> before = current();
+    QCOMPARE(className(before), QStringLiteral("ThresholdMenu"));
+
+    m_store->report(paramExtensionBoard, float(to));
+    QTest::qWait(settleMs);
+    QCOMPARE(className(current()), QStringLiteral("ThresholdMenu"));
+    QCOMPARE(before.isNull(), rebuilt);
 }
 
 QTEST_MAIN(TstMenus)

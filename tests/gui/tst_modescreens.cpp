@@ -12,6 +12,7 @@
 #include "pushbutton.h"
 #include "rebuildrunner.h"
 #include "runningmodemenu.h"
+#include "screenfixture.h"
 #include "screenshot.h"
 #include "screentest.h"
 #include "stackedform.h"
@@ -37,7 +38,7 @@ constexpr quint16 paramBypassSync = 10504;
 constexpr quint16 paramControlMethod = 10006;
 constexpr int settleMs = 50;
 
-using Setup = QList<QPair<int, float>>;
+using ScreenTest::Setup;
 using FormsOfMenu = QList<BaseForm *> (*)();
 
 struct Screen
@@ -115,7 +116,7 @@ int rowOf(const BaseForm *form, quint16 id)
 
 // The start-mode and technological-mode screens and their menus on the
 // shipped store, offscreen in a real main window.
-class TstModeScreens : public QObject
+class TstModeScreens : public QObject, private ScreenTest::Fixture
 {
     Q_OBJECT
 
@@ -143,38 +144,24 @@ private slots:
     void screenshots();
 
 private:
-    BaseForm *current() const { return m_window->stackedForm()->currentForm(); }
-    void apply(const Setup &setup);
     // Shows a mode screen among its siblings, as its menu button would.
     BaseForm *showScreen(const QString &className);
-
-    std::unique_ptr<StoreFixture> m_store;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstModeScreens::initTestCase()
 {
-    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
+    QVERIFY(loadPanelStyle());
 }
 
 void TstModeScreens::init()
 {
-    m_store = std::make_unique<StoreFixture>();
-    ScreenTest::useStore(*m_store);
-    m_window = ScreenTest::showWindow();
-    QVERIFY(m_window);
+    useNewStore();
+    QVERIFY(showMainWindow());
 }
 
 void TstModeScreens::cleanup()
 {
-    ScreenTest::tearDown(m_window);
-    m_store.reset();
-}
-
-void TstModeScreens::apply(const Setup &setup)
-{
-    for (const auto &value : setup)
-        m_store->report(quint16(value.first), value.second);
+    tearDown();
 }
 
 BaseForm *TstModeScreens::showScreen(const QString &className)

@@ -14,6 +14,7 @@
 #include "protectionsmenu.h"
 #include "pushbutton.h"
 #include "rebuildrunner.h"
+#include "screenfixture.h"
 #include "screenshot.h"
 #include "screentest.h"
 #include "stackedform.h"
@@ -24,7 +25,6 @@
 #include <QtTest>
 
 namespace {
-
 
 constexpr quint16 paramShowRestart = 1483;
 constexpr quint16 paramAccessLevel = 572;
@@ -93,7 +93,7 @@ const Screen *findScreen(const QString &className)
 // The protection settings screens on the shipped store, offscreen in a real
 // main window: which rows they show, how they rebuild themselves and the
 // reset of a protection's settings.
-class TstProtectionScreens : public QObject
+class TstProtectionScreens : public QObject, private ScreenTest::Fixture
 {
     Q_OBJECT
 
@@ -115,35 +115,26 @@ private slots:
     void screenshots();
 
 private:
-    BaseForm *current() const { return m_window->stackedForm()->currentForm(); }
     // Shows a screen among its siblings, as its menu button would.
     BaseForm *showScreen(const QString &className);
-
-    std::unique_ptr<StoreFixture> m_store;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstProtectionScreens::initTestCase()
 {
-    QVERIFY(ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf")));
+    QVERIFY(loadPanelStyle());
 }
 
 void TstProtectionScreens::init()
 {
-    m_store = std::make_unique<StoreFixture>();
-    ScreenTest::useStore(*m_store);
+    useNewStore();
     // Every entry of the protection menus present.
-    m_store->report(paramAccessLevel, 3);
-    m_store->report(paramMotorType, 1);
-    m_store->report(paramExtensionBoard, 1);
-    m_window = ScreenTest::showWindow();
-    QVERIFY(m_window);
+    apply({ { paramAccessLevel, 3 }, { paramMotorType, 1 }, { paramExtensionBoard, 1 } });
+    QVERIFY(showMainWindow());
 }
 
 void TstProtectionScreens::cleanup()
 {
-    ScreenTest::tearDown(m_window);
-    m_store.reset();
+    tearDown();
 }
 
 BaseForm *TstProtectionScreens::showScreen(const QString &className)

@@ -16,6 +16,7 @@
 #include "headerwidget.h"
 #include "mainwindow.h"
 #include "pushbutton.h"
+#include "screenfixture.h"
 #include "stackedform.h"
 #include "storefixture.h"
 
@@ -157,7 +158,7 @@ Q_DECLARE_METATYPE(Screen)
 
 // The state screens other than the main one on the shipped store: the
 // carousel, the per-type layouts, the sensor rows and the input texts.
-class TstStateScreens : public QObject
+class TstStateScreens : public QObject, private ScreenTest::Fixture
 {
     Q_OBJECT
 
@@ -184,22 +185,17 @@ private slots:
     void inputTexts_data();
     void inputTexts();
     void everyLayoutBuildsCleanly();
-
-private:
-    std::unique_ptr<StoreFixture> m_store;
 };
 
+// The state screens are built without a window.
 void TstStateScreens::init()
 {
-    m_store = std::make_unique<StoreFixture>();
-    GuiContext::setParameters(m_store->params.get());
+    useNewStore();
 }
 
 void TstStateScreens::cleanup()
 {
-    GuiContext::stateScreens = nullptr;
-    GuiContext::setParameters(nullptr);
-    m_store.reset();
+    tearDown();
 }
 
 void TstStateScreens::carouselFollowsSettings_data()

@@ -52,6 +52,8 @@ inline void tearDown(std::unique_ptr<MainWindow> &window)
     GuiContext::parametersCheck = nullptr;
     GuiContext::settingsWizard = nullptr;
     GuiContext::mainMenu = nullptr;
+    GuiContext::logMenu = nullptr;
+    GuiContext::stateScreens = nullptr;
     GuiContext::setParameters(nullptr);
 }
 
