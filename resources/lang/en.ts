@@ -9077,11 +9077,11 @@
     </message>
     <message>
         <source>Сопр.изоляции</source>
-        <translation>Insulation Resist</translation>
+        <translation>Insulation resistance</translation>
     </message>
     <message>
         <source>P на приёме</source>
-        <translation>Intake Pressure</translation>
+        <translation>Intake pressure</translation>
     </message>
     <message>
         <source>Т-ра обмотки ПЭД</source>
