@@ -17509,5 +17509,401 @@ Enter the actual value</translation>
         <source>Адрес счётчика</source>
         <translation>Meter address</translation>
     </message>
+    <message>
+        <source>Общее время работы</source>
+        <translation>Total run time</translation>
+    </message>
+    <message>
+        <source>Количество пусков</source>
+        <translation>Number of starts</translation>
+    </message>
+    <message>
+        <source>Время работы после сброса</source>
+        <translation>Run time since reset</translation>
+    </message>
+    <message>
+        <source>Время до пуска</source>
+        <translation>Time to start</translation>
+    </message>
+    <message>
+        <source>Время последнего пуска</source>
+        <translation>Last start time</translation>
+    </message>
+    <message>
+        <source>Версия ПО контроллера</source>
+        <translation>Controller software version</translation>
+    </message>
+    <message>
+        <source>Дата сборки ПО контроллера</source>
+        <translation>Controller software build date</translation>
+    </message>
+    <message>
+        <source>Скорость обмена</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Энергия после сброса</source>
+        <translation>Energy since reset</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2: тип</source>
+        <translation>AO 2: type</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3: значение</source>
+        <translation>AO 3: value</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2: шкала max</source>
+        <translation>AO 2: scale max</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3: шкала max</source>
+        <translation>AO 3: scale max</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП: стоп-биты</source>
+        <translation>Drive link: stop bits</translation>
+    </message>
+    <message>
+        <source>ЧРП: макс. напряжение DC</source>
+        <translation>Drive: max DC voltage</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3: причина</source>
+        <translation>Relay 3: alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12: причина</source>
+        <translation>Relay 12: alarm reason</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8: задержка</source>
+        <translation>Relay 8: delay</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1: удержание</source>
+        <translation>Relay 1: hold time</translation>
+    </message>
+    <message>
+        <source>Ток вх. фильтра</source>
+        <translation>Input filter current</translation>
+    </message>
+    <message>
+        <source>Источник управления</source>
+        <translation>Control source</translation>
+    </message>
+    <message>
+        <source>ЧРП: тип входного модуля</source>
+        <translation>Drive: input module type</translation>
+    </message>
+    <message>
+        <source>Энергия за месяц</source>
+        <translation>Energy this month</translation>
+    </message>
+    <message>
+        <source>Любая</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>Не синхр.</source>
+        <translation>Not synced</translation>
+    </message>
+    <message>
+        <source>Норма</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Режим ВД</source>
+        <translation>PM motor mode</translation>
+    </message>
+    <message>
+        <source>Fбаз</source>
+        <translation>Fbase</translation>
+    </message>
+    <message>
+        <source>Синхр. выкл</source>
+        <translation>Sync off</translation>
+    </message>
+    <message>
+        <source>Вращение</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Черед. фаз</source>
+        <translation>Phase order</translation>
+    </message>
+    <message>
+        <source>Uстаб</source>
+        <translation>Ustab</translation>
+    </message>
+    <message>
+        <source>ЧРП не готов</source>
+        <translation>Drive not ready</translation>
+    </message>
+    <message>
+        <source>Uбаз</source>
+        <translation>Ubase</translation>
+    </message>
+    <message>
+        <source>Гармонические</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>Действующее</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Базовая</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Прочая</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Момент</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>S-образная</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <source>Постоянным током</source>
+        <translation>DC injection</translation>
+    </message>
+    <message>
+        <source>Тормозным резистором</source>
+        <translation>Braking resistor</translation>
+    </message>
+    <message>
+        <source>Пульт ЧРП</source>
+        <translation>Drive keypad</translation>
+    </message>
+    <message>
+        <source>Аналоговый выход</source>
+        <translation>Analog output</translation>
+    </message>
+    <message>
+        <source>Синхронизировать с сетью?</source>
+        <translation>Synchronise with the mains?</translation>
+    </message>
+    <message>
+        <source>Перейти с режима на режим?</source>
+        <translation>Transfer between modes?</translation>
+    </message>
+    <message>
+        <source>Корректировка тока на входе</source>
+        <translation>Input current correction</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения на входе</source>
+        <translation>Input voltage correction</translation>
+    </message>
+    <message>
+        <source>Корректировка тока на выходе</source>
+        <translation>Output current correction</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения на выходе</source>
+        <translation>Output voltage correction</translation>
+    </message>
+    <message>
+        <source>Корректировка тока трансформатора</source>
+        <translation>Transformer current correction</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения трансформатора</source>
+        <translation>Transformer voltage correction</translation>
+    </message>
+    <message>
+        <source>Корректировка тока двигателя</source>
+        <translation>Motor current correction</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения двигателя</source>
+        <translation>Motor voltage correction</translation>
+    </message>
+    <message>
+        <source>Корректировка аналоговых входов</source>
+        <translation>Analog input correction</translation>
+    </message>
+    <message>
+        <source>Счётчики</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Сбросить все счётчики?</source>
+        <translation>Reset all counters?</translation>
+    </message>
+    <message>
+        <source>Потребление активной электоэнергии</source>
+        <translation>Active energy consumption</translation>
+    </message>
+    <message>
+        <source>Сбросить потребленую активную электоэнергию?</source>
+        <translation>Reset consumed active energy?</translation>
+    </message>
+    <message>
+        <source>Сброс потреблёной активной электоэнергии</source>
+        <translation>Reset consumed active energy</translation>
+    </message>
+    <message>
+        <source>Фильтры</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Защита по перегреву фильтра отключена</source>
+        <translation>Filter overheat protection is off</translation>
+    </message>
+    <message>
+        <source>Скважина</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Настройка меню технолога</source>
+        <translation>Technologist menu set-up</translation>
+    </message>
+    <message>
+        <source>Не показывать</source>
+        <translation>Do not show</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Станция управления</source>
+        <translation>Control station</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Телемеханика</source>
+        <translation>Telemechanics</translation>
+    </message>
+    <message>
+        <source>ИБП</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Релейный выход</source>
+        <translation>Relay output</translation>
+    </message>
+    <message>
+        <source>Перезагрузить ПО?</source>
+        <translation>Restart software?</translation>
+    </message>
+    <message>
+        <source>Применить настройки порта</source>
+        <translation>Apply port settings</translation>
+    </message>
+    <message>
+        <source>Настройки ЧРП</source>
+        <translation>Drive settings</translation>
+    </message>
+    <message>
+        <source>Настройка U/f</source>
+        <translation>U/f set-up</translation>
+    </message>
+    <message>
+        <source> управление</source>
+        <translation> control</translation>
+    </message>
+    <message>
+        <source>Сервисное меню ЧРП</source>
+        <translation>Drive service menu</translation>
+    </message>
+    <message>
+        <source>Параметры связи с ЧРП</source>
+        <translation>Drive link parameters</translation>
+    </message>
+    <message>
+        <source>Обновить ПО ЧРП</source>
+        <translation>Update drive software</translation>
+    </message>
+    <message>
+        <source>Дополнительные параметры</source>
+        <translation>Additional parameters</translation>
+    </message>
+    <message>
+        <source>Аппаратура ЧРП</source>
+        <translation>Drive hardware</translation>
+    </message>
+    <message>
+        <source>Сбросить прокси</source>
+        <translation>Reset proxy</translation>
+    </message>
+    <message>
+        <source>Тестовый режим контроллера ПЧ</source>
+        <translation>Drive controller test mode</translation>
+    </message>
+    <message>
+        <source>Ток утечки инвертора</source>
+        <translation>Inverter leakage current</translation>
+    </message>
+    <message>
+        <source>Защита параллельных ветвей инвертора</source>
+        <translation>Inverter parallel branch protection</translation>
+    </message>
+    <message>
+        <source>Индикация параметров</source>
+        <translation>Parameter display</translation>
+    </message>
+    <message>
+        <source>Индикация температур</source>
+        <translation>Temperature display</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto low</source>
+        <translation>Auto low</translation>
+    </message>
+    <message>
+        <source>Слова состояния</source>
+        <translation>Status words</translation>
+    </message>
+    <message>
+        <source>Контроль температуры</source>
+        <translation>Temperature control</translation>
+    </message>
+    <message>
+        <source>Сбросить значения уставок по умолчанию?</source>
+        <translation>Reset set-points to their defaults?</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП: тайм-аут ответа</source>
+        <translation>Drive link: response timeout</translation>
+    </message>
+    <message>
+        <source>Меню технолога: строка 5</source>
+        <translation>Technologist menu: row 5</translation>
+    </message>
+    <message>
+        <source>Меню технолога: строка 13</source>
+        <translation>Technologist menu: row 13</translation>
+    </message>
+    <message>
+        <source>Компенсация мёртвого времени</source>
+        <translation>Dead time compensation</translation>
+    </message>
+    <message>
+        <source>Использовать имена</source>
+        <translation>Use the names</translation>
+    </message>
 </context>
 </TS>

@@ -17509,5 +17509,401 @@ Introduzca el valor real</translation>
         <source>Адрес счётчика</source>
         <translation>Dirección del medidor</translation>
     </message>
+    <message>
+        <source>Общее время работы</source>
+        <translation>Tiempo total de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Количество пусков</source>
+        <translation>Número de arranques</translation>
+    </message>
+    <message>
+        <source>Время работы после сброса</source>
+        <translation>Tiempo de funcionamiento desde el restablecimiento</translation>
+    </message>
+    <message>
+        <source>Время до пуска</source>
+        <translation>Tiempo hasta el arranque</translation>
+    </message>
+    <message>
+        <source>Время последнего пуска</source>
+        <translation>Hora del último arranque</translation>
+    </message>
+    <message>
+        <source>Версия ПО контроллера</source>
+        <translation>Versión del software del controlador</translation>
+    </message>
+    <message>
+        <source>Дата сборки ПО контроллера</source>
+        <translation>Fecha de compilación del software del controlador</translation>
+    </message>
+    <message>
+        <source>Скорость обмена</source>
+        <translation>Velocidad de transmisión</translation>
+    </message>
+    <message>
+        <source>Энергия после сброса</source>
+        <translation>Energía desde el restablecimiento</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2: тип</source>
+        <translation>SA 2: tipo</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3: значение</source>
+        <translation>SA 3: valor</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 2: шкала max</source>
+        <translation>SA 2: escala máx.</translation>
+    </message>
+    <message>
+        <source>Ан. вых. 3: шкала max</source>
+        <translation>SA 3: escala máx.</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП: стоп-биты</source>
+        <translation>Enlace VFD: bits de parada</translation>
+    </message>
+    <message>
+        <source>ЧРП: макс. напряжение DC</source>
+        <translation>VFD: tensión CC máx.</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 3: причина</source>
+        <translation>Relé 3: motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 12: причина</source>
+        <translation>Relé 12: motivo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 8: задержка</source>
+        <translation>Relé 8: retardo</translation>
+    </message>
+    <message>
+        <source>Рел. вых. 1: удержание</source>
+        <translation>Relé 1: retención</translation>
+    </message>
+    <message>
+        <source>Ток вх. фильтра</source>
+        <translation>Corriente del filtro de entrada</translation>
+    </message>
+    <message>
+        <source>Источник управления</source>
+        <translation>Fuente de control</translation>
+    </message>
+    <message>
+        <source>ЧРП: тип входного модуля</source>
+        <translation>VFD: tipo de módulo de entrada</translation>
+    </message>
+    <message>
+        <source>Энергия за месяц</source>
+        <translation>Energía del mes</translation>
+    </message>
+    <message>
+        <source>Любая</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Не синхр.</source>
+        <translation>No sincr.</translation>
+    </message>
+    <message>
+        <source>Норма</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Режим ВД</source>
+        <translation>Modo motor PM</translation>
+    </message>
+    <message>
+        <source>Fбаз</source>
+        <translation>Fbase</translation>
+    </message>
+    <message>
+        <source>Синхр. выкл</source>
+        <translation>Sincr. desact.</translation>
+    </message>
+    <message>
+        <source>Вращение</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Черед. фаз</source>
+        <translation>Orden de fases</translation>
+    </message>
+    <message>
+        <source>Uстаб</source>
+        <translation>Uestab</translation>
+    </message>
+    <message>
+        <source>ЧРП не готов</source>
+        <translation>VFD no listo</translation>
+    </message>
+    <message>
+        <source>Uбаз</source>
+        <translation>Ubase</translation>
+    </message>
+    <message>
+        <source>Гармонические</source>
+        <translation>Armónicas</translation>
+    </message>
+    <message>
+        <source>Действующее</source>
+        <translation>Eficaz</translation>
+    </message>
+    <message>
+        <source>Базовая</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Прочая</source>
+        <translation>Otra</translation>
+    </message>
+    <message>
+        <source>Момент</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>S-образная</source>
+        <translation>Curva S</translation>
+    </message>
+    <message>
+        <source>Постоянным током</source>
+        <translation>Inyección de CC</translation>
+    </message>
+    <message>
+        <source>Тормозным резистором</source>
+        <translation>Resistencia de frenado</translation>
+    </message>
+    <message>
+        <source>Пульт ЧРП</source>
+        <translation>Teclado del VFD</translation>
+    </message>
+    <message>
+        <source>Аналоговый выход</source>
+        <translation>Salida analógica</translation>
+    </message>
+    <message>
+        <source>Синхронизировать с сетью?</source>
+        <translation>¿Sincronizar con la red?</translation>
+    </message>
+    <message>
+        <source>Перейти с режима на режим?</source>
+        <translation>¿Transferir entre modos?</translation>
+    </message>
+    <message>
+        <source>Корректировка тока на входе</source>
+        <translation>Corrección de corriente de entrada</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения на входе</source>
+        <translation>Corrección de tensión de entrada</translation>
+    </message>
+    <message>
+        <source>Корректировка тока на выходе</source>
+        <translation>Corrección de corriente de salida</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения на выходе</source>
+        <translation>Corrección de tensión de salida</translation>
+    </message>
+    <message>
+        <source>Корректировка тока трансформатора</source>
+        <translation>Corrección de corriente del transformador</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения трансформатора</source>
+        <translation>Corrección de tensión del transformador</translation>
+    </message>
+    <message>
+        <source>Корректировка тока двигателя</source>
+        <translation>Corrección de corriente del motor</translation>
+    </message>
+    <message>
+        <source>Корректировка напряжения двигателя</source>
+        <translation>Corrección de tensión del motor</translation>
+    </message>
+    <message>
+        <source>Корректировка аналоговых входов</source>
+        <translation>Corrección de entradas analógicas</translation>
+    </message>
+    <message>
+        <source>Счётчики</source>
+        <translation>Contadores</translation>
+    </message>
+    <message>
+        <source>Сбросить все счётчики?</source>
+        <translation>¿Restablecer todos los contadores?</translation>
+    </message>
+    <message>
+        <source>Потребление активной электоэнергии</source>
+        <translation>Consumo de energía activa</translation>
+    </message>
+    <message>
+        <source>Сбросить потребленую активную электоэнергию?</source>
+        <translation>¿Restablecer la energía activa consumida?</translation>
+    </message>
+    <message>
+        <source>Сброс потреблёной активной электоэнергии</source>
+        <translation>Restablecer la energía activa consumida</translation>
+    </message>
+    <message>
+        <source>Фильтры</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Защита по перегреву фильтра отключена</source>
+        <translation>Protección por sobrecalentamiento del filtro desactivada</translation>
+    </message>
+    <message>
+        <source>Скважина</source>
+        <translation>Pozo</translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Настройка меню технолога</source>
+        <translation>Configuración del menú del tecnólogo</translation>
+    </message>
+    <message>
+        <source>Не показывать</source>
+        <translation>No mostrar</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Станция управления</source>
+        <translation>Estación de control</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Телемеханика</source>
+        <translation>Telemecánica</translation>
+    </message>
+    <message>
+        <source>ИБП</source>
+        <translation>SAI</translation>
+    </message>
+    <message>
+        <source>Релейный выход</source>
+        <translation>Salida de relé</translation>
+    </message>
+    <message>
+        <source>Перезагрузить ПО?</source>
+        <translation>¿Reiniciar el software?</translation>
+    </message>
+    <message>
+        <source>Применить настройки порта</source>
+        <translation>Aplicar ajustes del puerto</translation>
+    </message>
+    <message>
+        <source>Настройки ЧРП</source>
+        <translation>Ajustes del VFD</translation>
+    </message>
+    <message>
+        <source>Настройка U/f</source>
+        <translation>Ajuste U/f</translation>
+    </message>
+    <message>
+        <source> управление</source>
+        <translation> control</translation>
+    </message>
+    <message>
+        <source>Сервисное меню ЧРП</source>
+        <translation>Menú de servicio del VFD</translation>
+    </message>
+    <message>
+        <source>Параметры связи с ЧРП</source>
+        <translation>Parámetros de enlace del VFD</translation>
+    </message>
+    <message>
+        <source>Обновить ПО ЧРП</source>
+        <translation>Actualizar software del VFD</translation>
+    </message>
+    <message>
+        <source>Дополнительные параметры</source>
+        <translation>Parámetros adicionales</translation>
+    </message>
+    <message>
+        <source>Аппаратура ЧРП</source>
+        <translation>Hardware del VFD</translation>
+    </message>
+    <message>
+        <source>Сбросить прокси</source>
+        <translation>Restablecer proxy</translation>
+    </message>
+    <message>
+        <source>Тестовый режим контроллера ПЧ</source>
+        <translation>Modo de prueba del controlador del VFD</translation>
+    </message>
+    <message>
+        <source>Ток утечки инвертора</source>
+        <translation>Corriente de fuga del inversor</translation>
+    </message>
+    <message>
+        <source>Защита параллельных ветвей инвертора</source>
+        <translation>Protección de ramas paralelas del inversor</translation>
+    </message>
+    <message>
+        <source>Индикация параметров</source>
+        <translation>Indicación de parámetros</translation>
+    </message>
+    <message>
+        <source>Индикация температур</source>
+        <translation>Indicación de temperaturas</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto low</source>
+        <translation>Auto low</translation>
+    </message>
+    <message>
+        <source>Слова состояния</source>
+        <translation>Palabras de estado</translation>
+    </message>
+    <message>
+        <source>Контроль температуры</source>
+        <translation>Control de temperatura</translation>
+    </message>
+    <message>
+        <source>Сбросить значения уставок по умолчанию?</source>
+        <translation>¿Restablecer los valores de consigna por defecto?</translation>
+    </message>
+    <message>
+        <source>Связь с ЧРП: тайм-аут ответа</source>
+        <translation>Enlace VFD: tiempo de espera de respuesta</translation>
+    </message>
+    <message>
+        <source>Меню технолога: строка 5</source>
+        <translation>Menú tecnólogo: fila 5</translation>
+    </message>
+    <message>
+        <source>Меню технолога: строка 13</source>
+        <translation>Menú tecnólogo: fila 13</translation>
+    </message>
+    <message>
+        <source>Компенсация мёртвого времени</source>
+        <translation>Compensación del tiempo muerto</translation>
+    </message>
+    <message>
+        <source>Использовать имена</source>
+        <translation>Usar los nombres</translation>
+    </message>
 </context>
 </TS>

@@ -401,7 +401,10 @@ void BaseForm::addRow(const FormRow &row)
         addStatusNum(name, row.id);
         break;
     case FormRow::StatusText:
-        addStatusText(name, row.id, values);
+        if (row.textOf)
+            addStatusText(name, row.id, {})->setTextOf(row.textOf);
+        else
+            addStatusText(name, row.id, values);
         break;
     case FormRow::Bits:
         addStatusNum(name, row.id, true);

@@ -40,6 +40,12 @@ void BaseStatusTextWidget::setValuesList(const PairList &values)
     slotUpdateValue();
 }
 
+void BaseStatusTextWidget::setTextOf(const std::function<QString(int)> &textOf)
+{
+    m_textOf = textOf;
+    slotUpdateValue();
+}
+
 void BaseStatusTextWidget::slotUpdateValue()
 {
     // An invalid or unlisted state keeps the last text shown.
@@ -47,6 +53,10 @@ void BaseStatusTextWidget::slotUpdateValue()
     if (!def || !def->validity)
         return;
     const float value = def->value().toFloat();
+    if (m_textOf) {
+        setTextIfChanged(m_valueLabel, m_textOf(int(value)));
+        return;
+    }
     for (int i = 0; i < m_values.size(); ++i) {
         if (static_cast<float>(m_values.key(i)) == value) {
             setTextIfChanged(m_valueLabel, m_values.value(i));

@@ -3,8 +3,11 @@
 #include "baseparamwidget.h"
 #include "pairlist.h"
 
+#include <functional>
+
 // A read-only row showing the text of the parameter's state, looked up in a
-// list of (value, text) pairs.
+// list of (value, text) pairs or made by a text function (for codes too
+// many to list, such as the stop reasons).
 class BaseStatusTextWidget : public BaseParamWidget
 {
     Q_OBJECT
@@ -14,6 +17,7 @@ public:
     int row() const { return m_row; }
     void setName(const QString &name);
     void setValuesList(const PairList &values);
+    void setTextOf(const std::function<QString(int)> &textOf);
     void setValueWidth(int width);
 
 public slots:
@@ -28,6 +32,7 @@ protected:
 private:
     int m_row;
     PairList m_values;
+    std::function<QString(int)> m_textOf;
     QLabel *m_nameLabel;
     QLabel *m_valueLabel;
 };

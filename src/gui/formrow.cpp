@@ -47,6 +47,13 @@ FormRow FormRow::statusText(quint16 id, const std::function<PairList()> &texts, 
     return row;
 }
 
+FormRow FormRow::statusTextOf(quint16 id, QString (*textOf)(int), const char *name)
+{
+    FormRow row = makeRow(StatusText, id, name);
+    row.textOf = textOf;
+    return row;
+}
+
 FormRow FormRow::bits(quint16 id, const char *name)
 {
     return makeRow(Bits, id, name);

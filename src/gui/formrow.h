@@ -46,6 +46,8 @@ struct FormRow
     QString label;
     // A value list of the screen's own.
     std::function<PairList()> values;
+    // A state text made from the value, for codes too many to list.
+    QString (*textOf)(int) = nullptr;
     FormCommand command;
     std::function<void(BaseForm *)> action;
     // An edit row's footer hint while it is edited.
@@ -58,6 +60,7 @@ struct FormRow
     static FormRow status(quint16 id, const char *name = nullptr);
     static FormRow statusText(quint16 id, const char *name = nullptr);
     static FormRow statusText(quint16 id, const std::function<PairList()> &texts, const char *name = nullptr);
+    static FormRow statusTextOf(quint16 id, QString (*textOf)(int), const char *name = nullptr);
     static FormRow bits(quint16 id, const char *name = nullptr);
     static FormRow hex(quint16 id, const char *name = nullptr);
     static FormRow text(quint16 low, quint16 high, const char *name = nullptr);

@@ -1,5 +1,8 @@
 #include "analogoutputsmenu.h"
 
+#include "analogoutputsform.h"
+#include "menuentry.h"
+
 AnalogOutputsMenu::AnalogOutputsMenu(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -9,8 +12,11 @@ AnalogOutputsMenu::AnalogOutputsMenu(QWidget *parent)
 
 QList<MenuEntry> AnalogOutputsMenu::menuEntries()
 {
-    // Entries in order: "Аналоговый выход" + " 1" … " 4" AnalogOutput1Form … AnalogOutput4Form.
-    return {};
+    QList<MenuEntry> entries;
+    for (int output = 1; output <= AnalogOutputsForm::outputCount; ++output)
+        entries.append(formEntry<AnalogOutputsForm>(
+            QObject::tr("Аналоговый выход") + QLatin1Char(' ') + QString::number(output), output));
+    return entries;
 }
 
 QList<BaseForm *> AnalogOutputsMenu::createNextForm()

@@ -1,5 +1,8 @@
 #include "correctionsform.h"
 
+#include "correctionform.h"
+#include "menuentry.h"
+
 CorrectionsForm::CorrectionsForm(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -9,17 +12,21 @@ CorrectionsForm::CorrectionsForm(QWidget *parent)
 
 QList<MenuEntry> CorrectionsForm::menuEntries()
 {
-    // Rows in order: a combo box for parameter 2085, then the entries "Корректировка тока на входе"
-    // CorrectionsCurrentIn, "Корректировка напряжения на входе" CorrectionsVoltageIn, "Корректировка тока на
-    // выходе" CorrectionsCurrentOut, "Корректировка напряжения на выходе" CorrectionsVoltageOut,
-    // "Корректировка тока трансформатора" CorrectionsCurrentTrans, "Корректировка напряжения
-    // трансформатора" CorrectionsVoltageTrans, "Корректировка тока двигателя" CorrectionsCurrentMotor,
-    // "Корректировка напряжения двигателя" CorrectionsVoltageMotor, "Корректировка аналоговых входов"
-    // CorrectionAI.
-    return {};
+    QList<MenuEntry> entries;
+    for (int quantity = 0; quantity < CorrectionForm::quantityCount; ++quantity) {
+        const auto shown = CorrectionForm::Quantity(quantity);
+        entries.append(formEntry<CorrectionForm>(CorrectionForm::quantityTitle(shown), shown));
+    }
+    return entries;
 }
 
 QList<BaseForm *> CorrectionsForm::createNextForm()
 {
     return buildForms(menuEntries());
+}
+
+// Whether the corrections act at all (parameter 2085), above the entries.
+QList<FormRow> CorrectionsForm::leadingRows() const
+{
+    return { FormRow::combo(paramCorrections) };
 }

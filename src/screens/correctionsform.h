@@ -2,7 +2,8 @@
 
 #include "basemenu.h"
 
-// The corrections of the measured currents, voltages and analog inputs.
+// The corrections of the measured currents, voltages and analog inputs:
+// whether they act, and one screen per quantity.
 class CorrectionsForm : public BaseMenu
 {
     Q_OBJECT
@@ -12,6 +13,9 @@ public:
     static QList<MenuEntry> menuEntries();
     static QList<BaseForm *> createNextForm();
 
+    static constexpr quint16 paramCorrections = 2085;
+
 protected:
     QList<MenuEntry> entries() const override { return menuEntries(); }
+    QList<FormRow> leadingRows() const override;
 };

@@ -26,7 +26,7 @@ QList<FormRow> EmConnectForm::formRows() const
     return {
         FormRow::statusText(paramMeterLink, linkStates),
         FormRow::combo(EmForm::paramMeterInterface),
-        EmForm::addressRow(),
+        FormRow::edit(EmForm::paramMeterAddress),
         FormRow::status(20034),
         FormRow::status(20036),
         FormRow::status(20007),

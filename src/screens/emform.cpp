@@ -16,16 +16,11 @@ QList<FormRow> EmForm::formRows() const
     + rowsWhen(paramMeterType, RowValue::nonZero,
                {
                    FormRow::combo(paramMeterInterface),
-                   addressRow(),
+                   FormRow::edit(paramMeterAddress),
                    FormRow::edit(20049),
                    FormRow::combo(1482),
                    FormRow::opens(QT_TRANSLATE_NOOP("QObject", "Параметры связи счётчика электроэнергии")),
                });
-}
-
-FormRow EmForm::addressRow()
-{
-    return FormRow::edit(paramMeterAddress, QT_TRANSLATE_NOOP("QObject", "Адрес счётчика"));
 }
 
 void EmForm::setFormsList()

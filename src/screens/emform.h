@@ -15,9 +15,6 @@ public:
     static constexpr quint16 paramMeterAddress = 20050;
 
     QList<FormRow> formRows() const override;
-    // The meter's address row, named here: the parameter has no name of
-    // its own.
-    static FormRow addressRow();
 
 public slots:
     void setFormsList() override;

@@ -1,5 +1,12 @@
 #include "notebookmenu.h"
 
+#include "countersform.h"
+#include "energyconsumptionform.h"
+#include "holeform.h"
+#include "menuentry.h"
+#include "stationform.h"
+#include "statisticsform.h"
+
 NotebookMenu::NotebookMenu(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -9,9 +16,13 @@ NotebookMenu::NotebookMenu(QWidget *parent)
 
 QList<MenuEntry> NotebookMenu::menuEntries()
 {
-    // Entries in order: "Скважина" HoleForm, "Счётчики" CountersForm, "Статистика" StatisticsForm, "Станция
-    // управления" StationForm, "Потребление активной электоэнергии" EnergyConsumptionForm.
-    return {};
+    return {
+        menuEntry<HoleForm>(QObject::tr("Скважина")),
+        menuEntry<CountersForm>(QObject::tr("Счётчики")),
+        menuEntry<StatisticsForm>(QObject::tr("Статистика")),
+        menuEntry<StationForm>(QObject::tr("Станция управления")),
+        menuEntry<EnergyConsumptionForm>(QObject::tr("Потребление активной электоэнергии")),
+    };
 }
 
 QList<BaseForm *> NotebookMenu::createNextForm()

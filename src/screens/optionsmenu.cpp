@@ -1,8 +1,13 @@
 #include "optionsmenu.h"
 
 #include "configurationsform.h"
+#include "interfaceform.h"
 #include "menuentry.h"
 #include "passwordsform.h"
+#include "systemform.h"
+#include "telemechanicsform.h"
+#include "unitsmeasureform.h"
+#include "upsform.h"
 
 OptionsMenu::OptionsMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -13,12 +18,14 @@ OptionsMenu::OptionsMenu(QWidget *parent)
 
 QList<MenuEntry> OptionsMenu::menuEntries()
 {
-    // Entries in order: "Система" SystemForm, "Пароли" PasswordsForm, "Телемеханика" TelemechanicsForm,
-    // "Единицы измерения" UnitsMeasureForm, "Интерфейс" InterfaceForm, "Конфигурации" ConfigurationsForm,
-    // "ИБП" UpsForm.
     return {
+        menuEntry<SystemForm>(QObject::tr("Система")),
         menuEntry<PasswordsForm>(QObject::tr("Пароли")),
+        menuEntry<TelemechanicsForm>(QObject::tr("Телемеханика")),
+        menuEntry<UnitsMeasureForm>(QObject::tr("Единицы измерения")),
+        menuEntry<InterfaceForm>(QObject::tr("Интерфейс")),
         menuEntry<ConfigurationsForm>(QObject::tr("Конфигурации")),
+        menuEntry<UpsForm>(QObject::tr("ИБП")),
     };
 }
 

@@ -1,5 +1,21 @@
 #include "relayoutputsoptionsmenu.h"
 
+#include "menuentry.h"
+#include "relayoutputsoptionsform.h"
+
+namespace {
+
+// Parameter 1644: the extension board with outputs 5-12 is fitted.
+constexpr quint16 paramExtensionBoard = 1644;
+
+MenuEntry outputEntry(int output)
+{
+    return formEntry<RelayOutputsOptionsForm>(
+        QObject::tr("Релейный выход") + QLatin1Char(' ') + QString::number(output), output);
+}
+
+} // namespace
+
 RelayOutputsOptionsMenu::RelayOutputsOptionsMenu(QWidget *parent)
     : BaseMenu(parent)
 {
@@ -9,10 +25,13 @@ RelayOutputsOptionsMenu::RelayOutputsOptionsMenu(QWidget *parent)
 
 QList<MenuEntry> RelayOutputsOptionsMenu::menuEntries()
 {
-    // Entries in order: "Релейный выход 1" … "Релейный выход 4" RelayOutputsOptions1Form …
-    // RelayOutputsOptions4Form and, when parameter 1644 is not 0, "Релейный выход 5" … "Релейный выход 12"
-    // RelayOutputsOptions5Form … RelayOutputsOptions12Form.
-    return {};
+    QList<MenuEntry> entries;
+    for (int output = 1; output <= RelayOutputsOptionsForm::mainBoardOutputs; ++output)
+        entries.append(outputEntry(output));
+    for (int output = RelayOutputsOptionsForm::mainBoardOutputs + 1;
+         output <= RelayOutputsOptionsForm::outputCount; ++output)
+        entries.append(outputEntry(output).when(paramExtensionBoard, RowValue::nonZero));
+    return entries;
 }
 
 QList<BaseForm *> RelayOutputsOptionsMenu::createNextForm()

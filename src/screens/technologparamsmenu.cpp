@@ -2,6 +2,7 @@
 
 #include "correctionsform.h"
 #include "menuentry.h"
+#include "menutechnologform.h"
 #include "modesmenu.h"
 
 TechnologParamsMenu::TechnologParamsMenu(QWidget *parent)
@@ -13,11 +14,10 @@ TechnologParamsMenu::TechnologParamsMenu(QWidget *parent)
 
 QList<MenuEntry> TechnologParamsMenu::menuEntries()
 {
-    // Entries in order: "Режимы" ModesMenu, "Корректировки" CorrectionsForm, "Настройка меню технолога"
-    // MenuTechnologForm.
     return {
         menuEntry<ModesMenu>(QObject::tr("Режимы")),
         menuEntry<CorrectionsForm>(QObject::tr("Корректировки")),
+        menuEntry<MenuTechnologForm>(QObject::tr("Настройка меню технолога")),
     };
 }
 

@@ -2,7 +2,8 @@
 
 #include "basemenu.h"
 
-// The technologist's settings: running modes and measurement corrections.
+// The technologist's settings: running modes, measurement corrections and
+// what the technologist's state screen shows.
 class TechnologParamsMenu : public BaseMenu
 {
     Q_OBJECT

@@ -2,11 +2,13 @@
 
 #include "menuentry.h"
 #include "runningmodemenu.h"
-
-namespace {
-// Parameter 685: the drive type, which decides the drive's screens.
-constexpr quint16 paramDriveType = 685;
-} // namespace
+#include "vsdconnectform.h"
+#include "vsddrive.h"
+#include "vsdoptionsform.h"
+#include "vsdresonanceform.h"
+#include "vsdservicemenu.h"
+#include "vsdufsettingform.h"
+#include "vsdvectorform.h"
 
 VsdMenu::VsdMenu(QWidget *parent)
     : BaseMenu(parent)
@@ -17,19 +19,32 @@ VsdMenu::VsdMenu(QWidget *parent)
 
 QList<MenuEntry> VsdMenu::menuEntries()
 {
-    // Entries still to come, in order after this one: "Настройки ЧРП" VsdOptionsForm, "Настройка U/f"
-    // VsdUfSettingForm, "Подавление резонанса" VsdResonanceForm, "Векторное" + " управление" VsdVectorForm,
-    // "Сервисное меню ЧРП" VsdServiceMenu, "Параметры связи с ЧРП" VsdConnectForm; then the button
-    // "Обновить ПО ЧРП".
     return {
         menuEntry<RunningModeMenu>(QObject::tr("Режимы пуска")),
+        menuEntry<VsdOptionsForm>(QObject::tr("Настройки ЧРП")),
+        menuEntry<VsdUfSettingForm>(QObject::tr("Настройка U/f")),
+        menuEntry<VsdResonanceForm>(QObject::tr("Подавление резонанса")),
+        menuEntry<VsdVectorForm>(QObject::tr("Векторное") + QObject::tr(" управление")),
+        menuEntry<VsdServiceMenu>(QObject::tr("Сервисное меню ЧРП")),
+        menuEntry<VsdConnectForm>(QObject::tr("Параметры связи с ЧРП")),
     };
 }
 
-// The drive type comes first: it decides what the entries below offer.
+// The drive type comes first: it decides what the screens below offer.
 QList<FormRow> VsdMenu::leadingRows() const
 {
-    return { FormRow::combo(paramDriveType) };
+    return { FormRow::combo(VsdDrive::paramType) };
+}
+
+QList<FormRow> VsdMenu::extraRows() const
+{
+    return { FormRow::commandButton(QT_TRANSLATE_NOOP("QObject", "Обновить ПО ЧРП"),
+                                    updateSoftwareCommand()) };
+}
+
+FormCommand VsdMenu::updateSoftwareCommand()
+{
+    return FormCommand::write(paramUpdateSoftware).ask(QT_TRANSLATE_NOOP("QObject", "Обновить ПО ЧРП?"));
 }
 
 QList<BaseForm *> VsdMenu::createNextForm()

@@ -35,6 +35,26 @@ private slots:
 
     void transformerTapFollowsTheSettings_data();
     void transformerTapFollowsTheSettings();
+
+    void driveCommands_data();
+    void driveCommands();
+    void driveLinkCounters();
+
+    void relayOutputsFollowTheirAction_data();
+    void relayOutputsFollowTheirAction();
+    void relayDelayAndHold();
+    void analogOutputFollowsItsSource_data();
+    void analogOutputFollowsItsSource();
+    void bypassStepsThroughItsStates_data();
+    void bypassStepsThroughItsStates();
+
+    void countersFollowTheStation();
+    void resetsClearWhatTheyName_data();
+    void resetsClearWhatTheyName();
+    void energyPassesOnAtMidnight();
+    void panelSoftwareCommands();
+
+    void correctionsScaleTheOutputSide();
 };
 
 // --- Protections acting on their settings ----------------------------------
@@ -455,6 +475,360 @@ void TstCoreSimController::transformerTapFollowsTheSettings()
         QCOMPARE(getFloat(808), tap);
     }
     QVERIFY2(std::abs(getFloat(785) - ratio) < 1e-4f, qPrintable(QString::number(double(getFloat(785)))));
+}
+
+// --- Drive -----------------------------------------------------------------
+
+void TstCoreSimController::driveCommands_data()
+{
+    QTest::addColumn<quint16>("id");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("apply the port settings") << quint16(761) << 1.0f << true;
+    QTest::newRow("reset the link counters") << quint16(913) << 1.0f << true;
+    QTest::newRow("restore the drive's set-points") << quint16(772) << 1.0f << true;
+    QTest::newRow("reset the proxy") << quint16(10538) << 2.0f << true;
+    QTest::newRow("the proxy takes no 1") << quint16(10538) << 1.0f << false;
+    QTest::newRow("update the software") << quint16(2154) << 1.0f << true;
+    QTest::newRow("only the controller ends an update") << quint16(2154) << 2.0f << false;
+}
+
+// Each command reads back its value while the drive works on it, then 0,
+// and records no set-point change; a value a command does not take is
+// refused and leaves it at 0. A restore puts the drive's set-points back
+// and leaves the motor's nameplate; an update reports its progress in
+// kilobytes and its end with 2.
+void TstCoreSimController::driveCommands()
+{
+    QFETCH(quint16, id);
+    QFETCH(float, value);
+    QFETCH(bool, taken);
+    const QVector<QPair<quint16, float>> changed = { { 10030, 20.0f }, { 10228, 2.0f }, { 10017, 60.0f } };
+    for (const auto &setting : changed)
+        QCOMPARE(write(setting.first, setting.second), quint8(0));
+    fetchNewEvents();
+
+    QCOMPARE(write(id, value) == 0, taken);
+    if (!taken) {
+        QCOMPARE(getFloat(id), 0.0f);
+        return;
+    }
+    QCOMPARE(getFloat(id), value);
+    if (id == 2154) {
+        QTRY_VERIFY_WITH_TIMEOUT(getFloat(724) > 0.0f && getFloat(724) < 384.0f, 2000);
+        QCOMPARE(getFloat(725), 384.0f);
+        QTRY_COMPARE_WITH_TIMEOUT(getFloat(2154), 2.0f, 6000);
+        QCOMPARE(getFloat(724), 384.0f);
+    }
+    QVERIFY(busyTime(id) >= 500);
+    for (const EventRecord &event : fetchNewEvents())
+        QVERIFY(event.eventClass != 13);
+    const bool restored = id == 772;
+    QCOMPARE(getFloat(10030), restored ? 8.0f : 20.0f);
+    QCOMPARE(getFloat(10228), restored ? 6.0f : 2.0f);
+    QCOMPARE(getFloat(10017), 60.0f);
+}
+
+void TstCoreSimController::driveLinkCounters()
+{
+    const QVector<quint16> counters = { 890, 891, 892, 893, 894, 895, 896 };
+    const auto countersOf = [&counters](const QHash<quint16, float> &values) {
+        QVector<float> counted;
+        for (quint16 id : counters)
+            counted << values.value(id, -1.0f);
+        return counted;
+    };
+    // The station's own drive is chosen from the start: the link counts,
+    // every request answered or timed out, every error counted once.
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(890) >= 3.0f, 3000);
+    QHash<quint16, float> values = snapshot();
+    QCOMPARE(values[891] + values[893], values[890]);
+    QCOMPARE(values[892], values[893] + values[894] + values[895]);
+    QCOMPARE(values[896], std::round((values[890] - values[892]) / values[890] * 1000.0f) / 10.0f);
+
+    // Without a drive, cleared: the link stands still, until a drive is
+    // chosen again.
+    QCOMPARE(write(685, 0), quint8(0));
+    QCOMPARE(write(913, 1), quint8(0));
+    QCOMPARE(countersOf(snapshot()), QVector<float>(counters.size(), 0.0f));
+    QTest::qWait(1200);
+    QCOMPARE(countersOf(snapshot()), QVector<float>(counters.size(), 0.0f));
+    QCOMPARE(write(685, 3), quint8(0));
+    QTRY_VERIFY_WITH_TIMEOUT(getFloat(890) >= 1.0f, 2000);
+}
+
+// --- Relay and analog outputs, bypass contactors --------------------------
+
+namespace {
+
+// Whether relay output `output` is closed, as the simulator's log has told
+// so far; log keeps what was read before.
+bool relayClosed(QProcess &process, QByteArray &log, int output)
+{
+    log += process.readAll();
+    const QByteArray relay = "Relay output " + QByteArray::number(output);
+    return log.lastIndexOf(relay + " closed") > log.lastIndexOf(relay + " opened");
+}
+
+// Long enough for a relay without delay to follow its condition.
+constexpr int relaySettleMs = 700;
+
+} // namespace
+
+void TstCoreSimController::relayOutputsFollowTheirAction_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<bool>("closedAtRest");
+    QTest::addColumn<bool>("closedRunning");
+    QTest::newRow("no action") << QStringList { "set 962 0" } << 1 << false << false;
+    QTest::newRow("stopped") << QStringList { "set 962 1" } << 1 << true << false;
+    QTest::newRow("running") << QStringList { "set 963 2" } << 2 << false << true;
+    QTest::newRow("ready to start") << QStringList { "set 965 7" } << 4 << true << false;
+    QTest::newRow("input filter") << QStringList { "set 713 1", "set 964 6" } << 3 << false << true;
+    QTest::newRow("input filter off") << QStringList { "set 713 0", "set 964 6" } << 3 << false << false;
+    QTest::newRow("extension board, running")
+        << QStringList { "set 1644 1", "set 1734 2" } << 9 << false << true;
+}
+
+// Each relay closes while the condition its action names holds: at rest,
+// then with the motor running.
+void TstCoreSimController::relayOutputsFollowTheirAction()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(int, output);
+    QFETCH(bool, closedAtRest);
+    QFETCH(bool, closedRunning);
+    QByteArray log;
+    for (const QString &setting : settings)
+        QCOMPARE(command(setting), QString("OK"));
+    QTest::qWait(relaySettleMs);
+    QCOMPARE(relayClosed(*m_process, log, output), closedAtRest);
+    QVERIFY(runMotor());
+    QTest::qWait(relaySettleMs);
+    QCOMPARE(relayClosed(*m_process, log, output), closedRunning);
+}
+
+// The relay closes once its condition has held for the delay, and stays
+// closed for the hold time even when the condition goes at once.
+void TstCoreSimController::relayDelayAndHold()
+{
+    QByteArray log;
+    QCOMPARE(write(962, 2), quint8(0));
+    QCOMPARE(write(1750, 1), quint8(0));
+    QCOMPARE(write(1762, 2), quint8(0));
+    QCOMPARE(command("start"), QString("OK"));
+    QTest::qWait(600);
+    QVERIFY(!relayClosed(*m_process, log, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(relayClosed(*m_process, log, 1), 1500);
+    QCOMPARE(command("stop"), QString("OK"));
+    QTest::qWait(1000);
+    QVERIFY(relayClosed(*m_process, log, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!relayClosed(*m_process, log, 1), 2000);
+}
+
+void TstCoreSimController::analogOutputFollowsItsSource_data()
+{
+    QTest::addColumn<float>("type");
+    QTest::addColumn<float>("source");
+    QTest::addColumn<float>("atRest");
+    QTest::addColumn<float>("running");
+    QTest::addColumn<quint32>("physic");
+    // The output frequency on a scale of 0-50 Hz; the motor runs at 10 Hz,
+    // a fifth of the scale. Currents in amperes, volts as a plain number.
+    QTest::newRow("4-20 mA") << 2.0f << 10001.0f << 0.004f << 0.0072f << 9u;
+    QTest::newRow("0-10 V") << 1.0f << 10001.0f << 0.0f << 2.0f << 0u;
+    QTest::newRow("no source") << 2.0f << 0.0f << 0.0f << 0.0f << 9u;
+    QTest::newRow("off") << 0.0f << 10001.0f << 0.0f << 0.0f << 9u;
+}
+
+// Analog output 3 carries its source scaled between its scale ends, given
+// in the source's quantity.
+void TstCoreSimController::analogOutputFollowsItsSource()
+{
+    QFETCH(float, type);
+    QFETCH(float, source);
+    QFETCH(float, atRest);
+    QFETCH(float, running);
+    QFETCH(quint32, physic);
+    const auto near = [](float actual, float expected) { return std::abs(actual - expected) < 1e-4f; };
+    const std::pair<quint16, float> settings[]
+        = { { 1644, 1.0f }, { 1617, type }, { 1627, source }, { 1631, 0.0f }, { 1635, 50.0f } };
+    for (const auto &[id, value] : settings)
+        QCOMPARE(write(id, value), quint8(0));
+    const float frequencyPhysic = 7.0f;
+    QCOMPARE(wordFloat(readWord(ReadPhysic, 1631)), source != 0.0f ? frequencyPhysic : 0.0f);
+    QCOMPARE(wordFloat(readWord(ReadPhysic, 1635)), source != 0.0f ? frequencyPhysic : 0.0f);
+    QTRY_VERIFY2_WITH_TIMEOUT(near(getFloat(1621), atRest), qPrintable(QString::number(getFloat(1621))),
+                              1000);
+    QTRY_COMPARE_WITH_TIMEOUT(quint32(wordFloat(readWord(ReadPhysic, 1621))), physic, 1000);
+    QVERIFY(runMotor());
+    QTRY_VERIFY2_WITH_TIMEOUT(near(getFloat(1621), running), qPrintable(QString::number(getFloat(1621))),
+                              1000);
+}
+
+void TstCoreSimController::bypassStepsThroughItsStates_data()
+{
+    QTest::addColumn<quint16>("commandId");
+    QTest::addColumn<float>("stateBefore");
+    QTest::addColumn<bool>("motorRuns");
+    QTest::addColumn<QString>("states");
+    QTest::newRow("synchronise") << quint16(10504) << 0.0f << true << "0 3 9 6 1";
+    QTest::newRow("synchronise, motor stopped") << quint16(10504) << 0.0f << false << "0 8";
+    QTest::newRow("change over from the mains") << quint16(10505) << 1.0f << true << "1 4 5 7 2";
+    QTest::newRow("change over to the mains") << quint16(10505) << 0.0f << true << "0 3 9 6 1";
+}
+
+// A command moves the synchronisation state a step at a time and reads
+// back 0 at the last; it is no set-point change.
+void TstCoreSimController::bypassStepsThroughItsStates()
+{
+    QFETCH(quint16, commandId);
+    QFETCH(float, stateBefore);
+    QFETCH(bool, motorRuns);
+    QFETCH(QString, states);
+    QCOMPARE(command(QString("set 10507 %1").arg(double(stateBefore))), QString("OK"));
+    if (motorRuns)
+        QVERIFY(runMotor());
+    fetchNewEvents();
+    QCOMPARE(write(commandId, 1), quint8(0));
+    QCOMPARE(valueSequence(10507, states.count(' ') + 1, 4000), states);
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(commandId), 0.0f, 1000);
+    for (const EventRecord &event : fetchNewEvents())
+        QVERIFY(event.id != commandId);
+}
+
+// --- Counters, statistics, energy and the panel's software commands --------
+
+// A run and a stop are counted, timed and their energy added up; the
+// counts since the last reset go along with the totals.
+void TstCoreSimController::countersFollowTheStation()
+{
+    QVERIFY(runMotor());
+    QTest::qWait(1000);
+    QCOMPARE(command("stop"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(13), 0.0f, 3000);
+    QTest::qWait(600);
+    for (const quint16 count : { 520, 521, 525, 530 })
+        QVERIFY2(getFloat(count) == 1.0f,
+                 qPrintable(QString("%1 = %2").arg(count).arg(double(getFloat(count)))));
+    QCOMPARE(getFloat(522), 0.0f);
+    // Run time from the start to the stop, in seconds, in all and since the
+    // reset; the stop time goes on.
+    const float run = getFloat(526);
+    QVERIFY2(run >= 1.0f && run <= 3.0f, qPrintable(QString::number(double(run))));
+    QVERIFY(getFloat(518) >= run && getFloat(518) <= run + 1.0f);
+    QCOMPARE(getFloat(524), getFloat(518));
+    QVERIFY(getFloat(519) > 0.0f);
+    const float energy = getFloat(20032);
+    QVERIFY2(energy > 0.0f, qPrintable(QString::number(double(energy))));
+    for (const quint16 id : { 20028, 20030, 851 })
+        QCOMPARE(getFloat(id), energy);
+
+    // The stop before the next start is its last stop time.
+    QTest::qWait(1000);
+    QVERIFY(runMotor());
+    QVERIFY(getFloat(527) >= 1.0f);
+    QCOMPARE(getFloat(520), 2.0f);
+    QCOMPARE(command("trip"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(522), 1.0f, 1000);
+}
+
+void TstCoreSimController::resetsClearWhatTheyName_data()
+{
+    using Ids = QVector<quint16>;
+    QTest::addColumn<quint16>("command");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<Ids>("cleared");
+    QTest::addColumn<Ids>("kept");
+    const Ids totals { 518, 519, 520, 521, 522, 523 };
+    const Ids sinceReset { 524, 525 };
+    const Ids energyTotals { 20028, 20030, 20032, 20051, 20052 };
+    QTest::newRow("every counter") << quint16(631) << 3.0f << totals + sinceReset << energyTotals;
+    QTest::newRow("counters since the reset") << quint16(631) << 1.0f << sinceReset << totals;
+    QTest::newRow("every energy count") << quint16(852) << 3.0f << energyTotals + Ids { 851 } << totals;
+    QTest::newRow("energy since the reset") << quint16(852) << 1.0f << Ids { 851 } << energyTotals;
+    QTest::newRow("SCADA link counters") << quint16(1656) << 1.0f << Ids { 1654, 1655 } << totals;
+}
+
+// The command clears its counts and reads back 0; the others stay.
+void TstCoreSimController::resetsClearWhatTheyName()
+{
+    QFETCH(quint16, command);
+    QFETCH(float, value);
+    QFETCH(QVector<quint16>, cleared);
+    QFETCH(QVector<quint16>, kept);
+    for (const quint16 id : cleared + kept)
+        QCOMPARE(this->command(QString("set %1 7").arg(id)), QString("OK"));
+    fetchNewEvents();
+    QCOMPARE(write(command, value), quint8(0));
+    QCOMPARE(getFloat(command), 0.0f);
+    for (const quint16 id : cleared)
+        QVERIFY2(getFloat(id) == 0.0f, qPrintable(QString::number(id)));
+    for (const quint16 id : kept)
+        QVERIFY2(getFloat(id) == 7.0f, qPrintable(QString::number(id)));
+    // A command, no set-point change; a value it does not know is refused.
+    QVERIFY(fetchNewEvents().isEmpty());
+    QCOMPARE(write(command, 2), quint8(1));
+}
+
+// At midnight the day's energy becomes the previous day's, and on the
+// first of a month the month's the previous month's.
+void TstCoreSimController::energyPassesOnAtMidnight()
+{
+    const quint32 beforeMidnight
+        = quint32(QDateTime(QDate(2024, 1, 31), QTime(23, 59, 58), Qt::UTC).toSecsSinceEpoch());
+    QCOMPARE(commands({ "set 20028 5", "set 20030 40", "set 20052 1", "set 20051 2" }).count("OK"), 4);
+    QCOMPARE(command(QString("setu 562 0x%1").arg(beforeMidnight, 0, 16)), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(getFloat(20052), 5.0f, 4000);
+    QCOMPARE(getFloat(20028), 0.0f);
+    QCOMPARE(getFloat(20051), 40.0f);
+    QCOMPARE(getFloat(20030), 0.0f);
+}
+
+// The update runs (3) and ends (2) for the panel to answer 0; the restart
+// comes back to the panel as its two-phase reboot request.
+void TstCoreSimController::panelSoftwareCommands()
+{
+    QCOMPARE(write(757, 1), quint8(0));
+    QCOMPARE(valueSequence(757, 3, 4000), QString("1 3 2"));
+    QCOMPARE(write(757, 0), quint8(0));
+
+    QCOMPARE(write(758, 1), quint8(0));
+    QCOMPARE(getFloat(758), 0.0f);
+    QCOMPARE(getFloat(759), 1.0f);
+    QCOMPARE(write(759, 0), quint8(0));
+}
+
+// --- Measurement corrections -------------------------------------------------
+
+// The drive's sensor gains act only while the corrections are on: then the
+// current gain of phase A scales phase A's currents from the drive to the
+// motor, and the DC-voltage gain every output-side voltage; the station's
+// and the transformer's outputs follow the drive and the motor.
+void TstCoreSimController::correctionsScaleTheOutputSide()
+{
+    QCOMPARE(commands({ "set 10164 1.5", "set 10167 1.2" }), QStringList({ "OK", "OK" }));
+    QVERIFY(runMotor());
+    QTest::qWait(600);
+    const QHash<quint16, float> raw = snapshot();
+    QCOMPARE(command("set 2085 1"), QString("OK"));
+    QTest::qWait(600);
+    const QHash<quint16, float> corrected = snapshot();
+
+    const QList<QPair<quint16, float>> gains {
+        { 2, 1.5f }, { 10008, 1.5f }, { 3, 1.0f }, { 10009, 1.0f }, { 716, 1.2f }, { 10004, 1.2f },
+    };
+    for (const auto &[id, gain] : gains) {
+        const float ratio = corrected[id] / raw[id];
+        // Half a percent of noise on each reading, and volts read whole.
+        QVERIFY2(std::abs(ratio - gain) < 0.03f,
+                 qPrintable(QString("%1: %2 -> %3").arg(id).arg(double(raw[id])).arg(double(corrected[id]))));
+    }
+    const QList<QPair<quint16, quint16>> followed { { 1144, 10008 }, { 1146, 10010 }, { 1147, 10004 },
+                                                    { 1152, 2 },     { 1154, 4 },     { 1155, 716 } };
+    for (const auto &[id, source] : followed)
+        QCOMPARE(corrected[id], corrected[source]);
 }
 
 QTEST_GUILESS_MAIN(TstCoreSimController)

@@ -11,8 +11,8 @@ add_dependencies(tst_menuwalk zcu_fonts)
 
 # The settings screens in a real main window, offscreen, with screenshots for
 # review: the protections, the start and technological modes with their
-# menus, the configurations and the settings wizard.
-foreach(settings_test tst_protectionscreens tst_modescreens tst_configurations tst_dhsscreens)
+# menus, the configurations and the settings wizard, the drive's screens.
+foreach(settings_test tst_protectionscreens tst_modescreens tst_configurations tst_dhsscreens tst_vsdscreens)
     zcu_add_test(${settings_test} SOURCES ${settings_test}.cpp ../support/formrows.h ../support/rebuildrunner.h ../support/language.h
                  ../support/screenshot.h ../support/screentest.h ../support/storefixture.h
                  LIBRARIES zcu_screens zcu_resources)

@@ -254,8 +254,10 @@ void TstConfigurations::screensOpenFromTheirEntriesAndComeBack()
     m_store->report(ConfigurationsForm::paramProfiles, 1);
     showOptionsMenu();
     QCOMPARE(className(current()), QStringLiteral("OptionsMenu"));
+    // Система, Пароли, Телемеханика, Единицы измерения, Интерфейс, then
+    // Конфигурации.
     const int entry = buttonTexts(current()).indexOf(QStringLiteral("Конфигурации"));
-    QCOMPARE(entry, 1);
+    QCOMPARE(entry, 5);
     current()->setCurrentWidget(entry);
     QTRY_VERIFY(current()->rowWidget(entry)->hasFocus());
     press(Qt::Key_Return);

@@ -274,11 +274,11 @@ void TstMenus::equipmentEntriesFollowExtensionBoard_data()
     QTest::addColumn<float>("extensionBoard");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("forms");
-    const QStringList texts { "Двигатель", "ТМПН",           "ЧРП", "ТМС", "Счётчик электроэнергии",
-                              "Насос",     "Релейные выходы" };
-    const QStringList forms {
-        "MotorForm", "TransForm", "VsdMenu", "DhsMenu", "EmForm", "PumpForm", "RelayOutputsOptionsMenu"
+    const QStringList texts {
+        "Двигатель", "ТМПН", "ЧРП", "ТМС", "Счётчик электроэнергии", "Фильтры", "Насос", "Релейные выходы"
     };
+    const QStringList forms { "MotorForm", "TransForm",   "VsdMenu",  "DhsMenu",
+                              "EmForm",    "FiltersForm", "PumpForm", "RelayOutputsOptionsMenu" };
     QTest::newRow("no board") << 0.0f << texts << forms;
     QTest::newRow("board") << 1.0f << texts + QStringList { "Аналоговые выходы" }
                            << forms + QStringList { "AnalogOutputsMenu" };
@@ -318,17 +318,20 @@ void TstMenus::deeperMenuGoesBackToItsParent_data()
     const QList<std::tuple<int, QString, QStringList, QStringList>> parents {
         { 1,
           "EquipmentMenu",
-          { "MotorForm", "TransForm", "VsdMenu", "DhsMenu", "EmForm", "PumpForm", "RelayOutputsOptionsMenu",
-            "AnalogOutputsMenu" },
-          { "Двигатель", "ТМПН", "ЧРП", "ТМС", "Счётчик электроэнергии", "Насос", "Релейные выходы",
-            "Аналоговые выходы" } },
+          { "MotorForm", "TransForm", "VsdMenu", "DhsMenu", "EmForm", "FiltersForm", "PumpForm",
+            "RelayOutputsOptionsMenu", "AnalogOutputsMenu" },
+          { "Двигатель", "ТМПН", "ЧРП", "ТМС", "Счётчик электроэнергии", "Фильтры", "Насос",
+            "Релейные выходы", "Аналоговые выходы" } },
         { 2,
           "ProtectionsMenu",
           { "ProtectionsSupplyMenu", "ProtectionsMotorMenu", "ProtectionsDhsMenu",
             "ProtectionAnalogInputsMenu", "ProtectionDigitalInputsMenu", "ProtectionsOtherMenu" },
           { "Защиты по сети", "Защиты двигателя", "Защиты по ТМС", "Защиты по аналоговым входам",
             "Защиты по цифровым входам", "Защиты прочие" } },
-        { 3, "TechnologParamsMenu", { "ModesMenu", "CorrectionsForm" }, { "Режимы", "Корректировки" } },
+        { 3,
+          "TechnologParamsMenu",
+          { "ModesMenu", "CorrectionsForm", "MenuTechnologForm" },
+          { "Режимы", "Корректировки", "Настройка меню технолога" } },
     };
     for (const auto &[parentPosition, parent, menus, titles] : parents)
         for (int position = 0; position < menus.size(); ++position)

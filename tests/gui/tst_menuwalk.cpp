@@ -21,6 +21,7 @@ namespace {
 using FormRows::className;
 
 constexpr int settleMs = 20;
+constexpr quint16 paramDriveType = 685;
 
 // Forms not checked: menus whose entries and screens are still to come, and
 // the state screens, which the state-screen tests cover.
@@ -28,12 +29,6 @@ constexpr int settleMs = 20;
 // mode branches are never here.
 const QStringList notBuiltYet {
     "CurrentParamsMenu", // the state screens lay out cells, not rows
-    // clang-format off
-    "RelayOutputsOptionsMenu",
-    "AnalogOutputsMenu",
-    "CorrectionsForm",
-    "NotebookMenu",
-    // clang-format on
 };
 
 // Whether label shows its whole text: wrapped to its width, the text's
@@ -46,29 +41,6 @@ bool fits(const QLabel *label)
         QRect(0, 0, room.width(), 100000),
         int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
     return needed.height() <= room.height() && needed.width() <= room.width();
-}
-
-bool isEntry(const BaseForm *menu, int row)
-{
-    return row < menu->rowCount() && qobject_cast<PushButton *>(menu->rowWidget(row));
-}
-
-// A menu's entries: its first run of buttons, below any rows above them
-// (the drive menu's type).
-int firstEntry(const BaseForm *menu)
-{
-    int row = 0;
-    while (row < menu->rowCount() && !isEntry(menu, row))
-        ++row;
-    return row;
-}
-
-int entryCount(const BaseForm *menu)
-{
-    int count = 0;
-    while (isEntry(menu, firstEntry(menu) + count))
-        ++count;
-    return count;
 }
 
 } // namespace
@@ -112,10 +84,13 @@ void TstMenuWalk::init()
     m_checked = 0;
     m_skipped.clear();
     // Service access, a permanent-magnet motor, the extension board, the
-    // restart permissions and a downhole sensor with both service commands
-    // (PICv2): every conditional entry and row is there.
-    for (const auto &value : { qMakePair(572, 3.0f), qMakePair(782, 1.0f), qMakePair(1644, 1.0f),
-                               qMakePair(1483, 1.0f), qMakePair(633, 0.0f), qMakePair(39, 9.0f) })
+    // restart permissions, a downhole sensor with both service commands
+    // (PICv2), both filters, a meter and time synchronisation: every
+    // conditional entry and row is there.
+    for (const auto &value :
+         { qMakePair(572, 3.0f), qMakePair(782, 1.0f), qMakePair(1644, 1.0f), qMakePair(1483, 1.0f),
+           qMakePair(633, 0.0f), qMakePair(39, 9.0f), qMakePair(712, 1.0f), qMakePair(713, 1.0f),
+           qMakePair(705, 1.0f), qMakePair(1353, 1.0f) })
         m_store->report(quint16(value.first), value.second);
 }
 
@@ -134,13 +109,18 @@ void TstMenuWalk::press(Qt::Key key)
 void TstMenuWalk::everyEntryOpensAFormAndComesBack_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : { "ru", "en", "es" })
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<float>("driveType");
+    // Each language walks the drive screens of another drive type.
+    QTest::newRow("ru") << QStringLiteral("ru") << 3.0f;
+    QTest::newRow("en") << QStringLiteral("en") << 2.0f;
+    QTest::newRow("es") << QStringLiteral("es") << 1.0f;
 }
 
 void TstMenuWalk::everyEntryOpensAFormAndComesBack()
 {
     QFETCH(QString, language);
+    QFETCH(float, driveType);
+    m_store->report(paramDriveType, driveType);
     // The window is made in the language, as the panel makes it at start.
     const Language texts(language);
     m_window = ScreenTest::showWindow();
@@ -153,15 +133,17 @@ void TstMenuWalk::everyEntryOpensAFormAndComesBack()
     QVERIFY(m_checked > 0);
 }
 
+// Opens each form-opening button of the menu on show in turn; command
+// buttons among them are left alone.
 void TstMenuWalk::walk(const QString &path)
 {
     const QString menu = className(current());
-    const int first = firstEntry(current());
-    const int entries = entryCount(current());
-    for (int position = first; position < first + entries; ++position) {
-        current()->setCurrentWidget(position);
-        QTRY_VERIFY(current()->rowWidget(position)->hasFocus());
-        const QString text = qobject_cast<PushButton *>(current()->rowWidget(position))->text();
+    int position = 0;
+    for (int row = current()->childButtonRow(position); row >= 0;
+         row = current()->childButtonRow(++position)) {
+        current()->setCurrentWidget(row);
+        QTRY_VERIFY(current()->rowWidget(row)->hasFocus());
+        const QString text = qobject_cast<PushButton *>(current()->rowWidget(row))->text();
         press(Qt::Key_Return);
         const QString opened = className(current());
         const QString here = path + " > " + text + " (" + opened + ")";
@@ -179,10 +161,10 @@ void TstMenuWalk::walk(const QString &path)
 
         press(Qt::Key_Escape);
         QVERIFY2(className(current()) == menu, qPrintable(here + ": back lands in " + className(current())));
-        QVERIFY2(current()->currentRow() == position && current()->rowWidget(position)->hasFocus(),
+        QVERIFY2(current()->currentRow() == row && current()->rowWidget(row)->hasFocus(),
                  qPrintable(here + ": back does not focus the entry"));
     }
-    if (!qobject_cast<BaseMenu *>(current()) || entries > 0)
+    if (!qobject_cast<BaseMenu *>(current()) || position > 0)
         ++m_checked;
     else
         QVERIFY2(false, qPrintable(path + ": an empty menu"));

@@ -1,6 +1,7 @@
 #include "coresimulator.h"
 
 #include "analoginputs.h"
+#include "correctionmodel.h"
 #include "noise.h"
 #include "parameterdef.h"
 #include "transformermodel.h"
@@ -55,6 +56,8 @@ enum : quint16
     ConditionFlag = 633,
     Condition = 666,
     PowerOff = 694,
+    UpdateSoft = 757,
+    RebootSoft = 758,
     SupplyPhaseVoltageA = 706,
     SupplyLineVoltageAB = 709,
     MotorVoltageAB = 716,
@@ -114,9 +117,11 @@ enum : quint16
 // clang-format off
 const quint16 commandParameters[] = {
     StopCommand, StartCommand, LogCopy, LogClear, ServiceLogClear, PowerOff, Reboot, Resynchronise,
+    UpdateSoft, RebootSoft,
     SoftwareUpdate, BlockReset, CompressCommand, AlarmLogRecord, ProtectionsReset,
     ProfileSave, ProfileLoad, FactoryReset, UsbSave, UsbLoad,
     SensorLinkCountersReset, SensorConfigurationSearch, SensorStaticRead, SensorReset,
+    BypassSync::paramDirectSync, BypassSync::paramTransition,
 };
 // clang-format on
 
@@ -150,6 +155,10 @@ const struct
     // Raised by the station, answered with 0.
     { PowerOff, valueSet({ 0, 1 }) },
     { Reboot, valueSet({ 0, 1 }) },
+    // The panel asks for an update with 1 and answers its end (2) with 0;
+    // it asks for its own restart with 1.
+    { UpdateSoft, valueSet({ 0, 1 }) },
+    { RebootSoft, valueSet({ 0, 1 }) },
     // Raised by the station with a new image; the panel ends the update
     // with 0 or fails it with 2.
     { SoftwareUpdate, valueSet({ 0, 1, 2 }) },
@@ -246,7 +255,8 @@ bool isCommand(quint16 id)
 {
     return std::find(std::begin(commandParameters), std::end(commandParameters), id)
         != std::end(commandParameters)
-        || ProtectionFactory::findByReset(id);
+        || ProtectionFactory::findByReset(id) || DriveService::isCommand(id)
+        || StationCounters::isCommand(id);
 }
 
 // Why the station refuses a command's value; empty when it takes it.
@@ -255,6 +265,10 @@ QString commandRefusal(quint16 id, qint64 value)
     if (id == ProfileSave || id == ProfileLoad) {
         const bool profile = value >= 1 && value <= ConfigurationStore::profileCount;
         return profile ? QString() : QStringLiteral("no profile %1").arg(value);
+    }
+    if (const quint32 values = DriveService::acceptedValues(id) | StationCounters::acceptedValues(id)) {
+        const bool known = value >= 0 && value < 32 && (values >> value & 1u) != 0;
+        return known ? QString() : QStringLiteral("the command takes no %1").arg(value);
     }
     for (const auto &command : commandValues) {
         const bool known = value >= 0 && value < 32 && (command.values >> value & 1u) != 0;
@@ -328,6 +342,12 @@ CoreSimulator::CoreSimulator(QObject *parent)
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickProtections);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRunStopTime);
     connect(&m_tickTimer, &QTimer::timeout, this, &CoreSimulator::tickRestart);
+    connect(&m_tickTimer, &QTimer::timeout, &m_drive, &DriveService::tick);
+    connect(&m_tickTimer, &QTimer::timeout, this, [this] {
+        m_outputs.tick(measurementPeriodMs / 1000.0f);
+        m_bypass.tick(measurementPeriodMs / 1000.0f);
+        m_counters.tick(measurementPeriodMs / 1000.0f, motorRuns());
+    });
 }
 
 bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
@@ -344,6 +364,7 @@ bool CoreSimulator::loadDatabase(const QString &resource, QString *error)
     for (int input = 0; input < AnalogInputs::count; ++input)
         followAnalogQuantity(input);
     TransformerModel::follow(m_parameters);
+    m_outputs.followAnalogSources();
     tickSensors();
     return true;
 }
@@ -561,6 +582,14 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
         setFloat(id, 0.0f);
         return;
     }
+    if (DriveService::isCommand(id)) {
+        m_drive.actOn(id, value);
+        return;
+    }
+    if (StationCounters::isCommand(id)) {
+        m_counters.actOn(id, value);
+        return;
+    }
     switch (id) {
     case StartCommand:
         if (value != 0)
@@ -656,6 +685,28 @@ void CoreSimulator::actOnCommand(quint16 id, quint32 previous, quint32 word)
         break;
     case SoftwareUpdate:
         qInfo("Software update state %lld reported by the panel", value);
+        break;
+    case UpdateSoft:
+        // Updating (3) for a while, then done (2): the panel shows its
+        // progress meanwhile and answers the end with 0.
+        if (value == 1) {
+            qInfo("Software update requested");
+            finishLater(id, word, [this] {
+                setFloat(UpdateSoft, 3.0f);
+                finishLater(UpdateSoft, m_parameters.word(UpdateSoft), [this] {
+                    qInfo("Software update finished");
+                    setFloat(UpdateSoft, 2.0f);
+                });
+            });
+        }
+        break;
+    case RebootSoft:
+        // The panel restarts through the two-phase reboot request.
+        if (value == 1) {
+            qInfo("Software restart requested: the panel is asked to reboot");
+            setFloat(RebootSoft, 0.0f);
+            setFloat(Reboot, 1.0f);
+        }
         break;
     case SensorLinkCountersReset:
     case SensorConfigurationSearch:
@@ -908,6 +959,10 @@ bool CoreSimulator::setWord(quint16 id, quint32 word)
         TransformerModel::follow(m_parameters);
     if (id == MeterType)
         setFloat(MeterLink, commandValue(word) != 0 ? 1.0f : 0.0f);
+    if (StationOutputs::isAnalogSource(id))
+        m_outputs.followAnalogSources();
+    if (BypassSync::isCommand(id))
+        m_bypass.command(id);
     return true;
 }
 
@@ -945,6 +1000,7 @@ void CoreSimulator::startStation(int reason)
     endRestartWait();
     setState(Starting);
     m_protections.motorStarted();
+    m_counters.started();
     restartRunStopTime(true);
     m_parameters.setWord(LastStartTime, m_parameters.word(Clock));
     setFloat(LastStartReason, reason);
@@ -967,6 +1023,7 @@ void CoreSimulator::tripProtection(const ProtectionMonitor::Protection &protecti
     qInfo("Protection trip, %s: %.2f against the set-point %.2f", protection.name, double(measured),
           double(unTypeData::fromWord(setPoint).toFloat()));
     recordEvent({ classProtection, protection.tripEvent, unTypeData::fromFloat(measured).word, setPoint });
+    m_counters.tripped();
     stopStation(protection.stopReason);
     m_tripAfterStop = &protection;
     m_tripOutcome = m_protections.outcomeOfTrip(protection);
@@ -984,6 +1041,7 @@ void CoreSimulator::stopStation(int reason)
     }
     qInfo("Stop (reason %d): braking from %.2f Hz", reason, double(m_frequency));
     setState(Braking);
+    m_counters.stopped();
     restartRunStopTime(false);
     m_tripAfterStop = nullptr;
     m_parameters.setWord(LastStopTime, m_parameters.word(Clock));
@@ -1082,6 +1140,7 @@ void CoreSimulator::updateMeasurements()
     updateDriveOutput(ratio, current);
     // The running motor makes the supply wobble a little.
     updateSupply(updatePowers(voltage, current, powerFactor));
+    CorrectionModel::followOutputs(m_parameters);
 }
 
 float CoreSimulator::updateMotorCurrents(float load)
@@ -1089,19 +1148,24 @@ float CoreSimulator::updateMotorCurrents(float load)
     const float current
         = m_parameters.value(RatedCurrent) * (noLoadCurrent + (1.0f - noLoadCurrent) * load / 100.0f);
     const ThreePhases phases = ThreePhases::measure(current, false);
+    ThreePhases measured = phases;
     for (int phase = 0; phase < 3; ++phase)
-        setFloat(quint16(CurrentA + phase), phases.values[phase]);
-    setFloat(CurrentUnbalance, phases.unbalance());
-    setFloat(MotorCurrent, phases.average());
-    setFloat(CurrentAverage, phases.average());
+        measured.values[phase] *= CorrectionModel::currentGain(m_parameters, phase);
+    for (int phase = 0; phase < 3; ++phase)
+        setFloat(quint16(CurrentA + phase), measured.values[phase]);
+    setFloat(CurrentUnbalance, measured.unbalance());
+    setFloat(MotorCurrent, measured.average());
+    setFloat(CurrentAverage, measured.average());
+    // The drive's side follows what flows, not what the sensors make of it.
     return phases.average();
 }
 
 float CoreSimulator::updateMotorVoltages(float ratio)
 {
     const float optimised = 1.0f - m_modes.voltageReduction() / 100.0f;
-    const ThreePhases phases
-        = ThreePhases::measure(m_parameters.value(RatedVoltage) * ratio * optimised, true);
+    const float voltage
+        = m_parameters.value(RatedVoltage) * ratio * optimised * CorrectionModel::voltageGain(m_parameters);
+    const ThreePhases phases = ThreePhases::measure(voltage, true);
     for (int phase = 0; phase < 3; ++phase)
         setFloat(quint16(MotorVoltageAB + phase), phases.values[phase]);
     setFloat(MotorVoltageUnbalance, phases.unbalance());
@@ -1114,9 +1178,11 @@ void CoreSimulator::updateDriveOutput(float ratio, float motorCurrent)
     // The step-up transformer turns the motor current into a larger one on
     // the drive's side.
     const float driveCurrent = motorCurrent * m_parameters.value(RatedVoltage) / driveVoltage;
-    setFloat(OutputVoltage, std::round(driveVoltage * qMin(ratio, 1.0f)));
+    setFloat(OutputVoltage,
+             std::round(driveVoltage * qMin(ratio, 1.0f) * CorrectionModel::voltageGain(m_parameters)));
     for (int phase = 0; phase < 3; ++phase)
-        setFloat(quint16(DriveCurrentU + phase), noisy(driveCurrent));
+        setFloat(quint16(DriveCurrentU + phase),
+                 noisy(driveCurrent) * CorrectionModel::currentGain(m_parameters, phase));
     setFloat(DriveCurrent, driveCurrent);
 }
 
@@ -1159,6 +1225,7 @@ void CoreSimulator::clearMeasurements()
     for (quint16 id : motorMeasurements)
         setFloat(id, 0.0f);
     updateSupply(0.0f);
+    CorrectionModel::followOutputs(m_parameters);
 }
 
 void CoreSimulator::setFloat(quint16 id, float value)

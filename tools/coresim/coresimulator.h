@@ -1,14 +1,18 @@
 #pragma once
 
+#include "bypass.h"
 #include "configurationstore.h"
 #include "downholesensors.h"
+#include "driveservice.h"
 #include "eventmemory.h"
 #include "logarchive.h"
 #include "modesequencer.h"
+#include "outputs.h"
 #include "parametertable.h"
 #include "protectionfactory.h"
 #include "protectionmonitor.h"
 #include "softwarememory.h"
+#include "stationcounters.h"
 #include "usbdrive.h"
 
 #include <functional>
@@ -220,6 +224,10 @@ private:
     ModeSequencer m_modes { m_parameters };
     ProtectionMonitor m_protections { m_parameters };
     DownholeSensors m_sensors { m_parameters };
+    DriveService m_drive { m_parameters };
+    StationOutputs m_outputs { m_parameters };
+    BypassSync m_bypass { m_parameters };
+    StationCounters m_counters { m_parameters };
     EventMemory m_events;
     LogArchive m_archive;
     SoftwareMemory m_software;
