@@ -6,6 +6,7 @@
 #include "mainapplication.h"
 #include "mainwindow.h"
 #include "panelkeys.h"
+#include "panelscreens.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "screenshot.h"
@@ -13,15 +14,12 @@
 
 #include <memory>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QtTest>
 
 namespace {
 
 constexpr quint16 paramPasswordProtection = 571;
-constexpr quint16 paramLanguage = 570;
 constexpr quint16 paramScreenMode = 1666;
 constexpr quint16 firstRowParam = 1667;
 constexpr quint16 paramCorrections = 2085;
@@ -32,7 +30,6 @@ constexpr int running = 3;
 const QString technologMenu = QStringLiteral("Технологические настройки");
 const QString correctionsMenu = QStringLiteral("Корректировки");
 const QString technologSetUp = QStringLiteral("Настройка меню технолога");
-const QString notShown = QStringLiteral("---");
 
 // The nine correction screens by their entries.
 const QStringList correctionEntries {
@@ -72,6 +69,7 @@ void answerPasswordOnce(QObject *context, const QString &password)
 } // namespace
 
 using namespace PanelKeys;
+using namespace PanelScreens;
 
 // The panel in this process against the simulated controller, driven from
 // the keypad: a parameter put on the technologist's screen through its
@@ -97,19 +95,6 @@ private slots:
 
 private:
     void set(const QString &line) { QVERIFY2(m_core->ok(line), qPrintable(line)); }
-    // Back to the main menu with Escape, then down the entries of path.
-    static bool openFromMainMenu(const QStringList &path);
-    // The language of the panel's texts, the screen on show made again in
-    // it.
-    void switchLanguage(const QString &code);
-    // Types value into the edit row of id from the keys and enters it.
-    static bool enterValue(quint16 id, const QString &value);
-    // The text the row of id shows as its value.
-    static QString shownValue(quint16 id);
-    static QStringList rowsWithoutValue();
-    // Saves the screen from its first row as name and, when its rows do not
-    // fit, once more as name_end with its last row in view.
-    static void saveScreen(const QString &name);
     // The state screen on show: its value rows by parameter, with their names.
     static QMap<quint16, QString> stateRows();
     // Escape until the technologist's state screen shows.
@@ -132,92 +117,6 @@ void TstCorrectionsWithCore::cleanupTestCase()
 {
     m_core->ok(QStringLiteral("stop"));
     m_core->ok(QStringLiteral("set %1 0").arg(paramLanguage));
-}
-
-bool TstCorrectionsWithCore::openFromMainMenu(const QStringList &path)
-{
-    QApplication::setActiveWindow(window());
-    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
-        return false;
-    const QString mainMenu = QObject::tr("Меню").toUpper();
-    for (int presses = 0; presses < 8 && window()->headerWidget()->title() != mainMenu; ++presses) {
-        const QString before = window()->headerWidget()->title();
-        press(Qt::Key_F3);
-        if (!QTest::qWaitFor([&] { return window()->headerWidget()->title() != before; }, 2000))
-            break;
-    }
-    if (window()->headerWidget()->title() != mainMenu)
-        return false;
-    for (const QString &entry : path)
-        if (!openEntry(QObject::tr(entry.toUtf8().constData())))
-            return false;
-    return true;
-}
-
-void TstCorrectionsWithCore::switchLanguage(const QString &code)
-{
-    const int language = code == QLatin1String("en") ? 1 : 0;
-    if (app()->parameters()->getInteger(paramLanguage) == language)
-        return;
-    // The screen on show is made anew: its title may read the same where a
-    // text has no translation yet.
-    const QPointer<BaseForm> before = current();
-    set(QStringLiteral("set %1 %2").arg(paramLanguage).arg(language));
-    QTRY_VERIFY_WITH_TIMEOUT(before.isNull(), 5000);
-    QApplication::setActiveWindow(window());
-    QTRY_VERIFY(QApplication::focusWidget());
-}
-
-bool TstCorrectionsWithCore::enterValue(quint16 id, const QString &value)
-{
-    const int row = rowWithParam(id);
-    if (row < 0 || !moveToRow(row))
-        return false;
-    press(Qt::Key_F4);
-    // An access dialog answered on the offscreen platform leaves the window
-    // inactive, the keys going nowhere.
-    QApplication::setActiveWindow(window());
-    for (const QChar c : value)
-        press(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
-    press(Qt::Key_F4);
-    return true;
-}
-
-QString TstCorrectionsWithCore::shownValue(quint16 id)
-{
-    const int row = rowWithParam(id);
-    if (row < 0)
-        return QString();
-    const QWidget *widget = current()->rowWidget(row);
-    if (const auto *edit = widget->findChild<QLineEdit *>())
-        return edit->text();
-    const auto *label = widget->findChild<QLabel *>(QStringLiteral("valueLabel_"));
-    return label ? label->text() : QString();
-}
-
-QStringList TstCorrectionsWithCore::rowsWithoutValue()
-{
-    QStringList names;
-    for (int row = 0; row < current()->rowCount(); ++row) {
-        const QWidget *widget = current()->rowWidget(row);
-        const auto *edit = widget->findChild<QLineEdit *>();
-        const auto *label = widget->findChild<QLabel *>(QStringLiteral("valueLabel_"));
-        if ((edit && edit->text() == notShown) || (label && label->text() == notShown))
-            names.append(widget->findChild<QLabel *>(QStringLiteral("nameLabel_"))->text());
-    }
-    return names;
-}
-
-void TstCorrectionsWithCore::saveScreen(const QString &name)
-{
-    QVERIFY(moveToRow(0));
-    QTest::qWait(700);
-    QVERIFY(!saveScreenshot(window(), name).isEmpty());
-    if (current()->verticalScrollBar()->maximum() == 0)
-        return;
-    QVERIFY(moveToRow(current()->rowCount() - 1));
-    QTest::qWait(700);
-    QVERIFY(!saveScreenshot(window(), name + QStringLiteral("_end")).isEmpty());
 }
 
 QMap<quint16, QString> TstCorrectionsWithCore::stateRows()
@@ -280,7 +179,7 @@ void TstCorrectionsWithCore::screenshotsOfTheCorrections()
                               "voltage_out",   "current_trans", "voltage_trans", "current_motor",
                               "voltage_motor", "analog_inputs" };
     for (const QString language : { "ru", "en" }) {
-        switchLanguage(language);
+        switchLanguage(*m_core, language);
         for (int screen = 0; screen < shots.size(); ++screen) {
             QStringList path { technologMenu, correctionsMenu };
             if (screen > 0)
@@ -290,7 +189,7 @@ void TstCorrectionsWithCore::screenshotsOfTheCorrections()
             saveScreen(QStringLiteral("corrections_%1_%2").arg(shots.at(screen), language));
         }
     }
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"));
 }
 
 // The set-up with a few rows chosen, and the state screen it makes.
@@ -303,14 +202,14 @@ void TstCorrectionsWithCore::screenshotsOfTheTechnologSetUp()
         set(QStringLiteral("set %1 %2").arg(firstRowParam + row).arg(id));
     QTRY_COMPARE(app()->parameters()->getInteger(firstRowParam + 13), qint64(12));
     for (const QString language : { "ru", "en" }) {
-        switchLanguage(language);
+        switchLanguage(*m_core, language);
         QVERIFY(openFromMainMenu({ technologMenu, technologSetUp }));
         saveScreen(QStringLiteral("technolog_setup_%1").arg(language));
         QVERIFY(backToStateScreens());
         QTest::qWait(1000);
         QVERIFY(!saveScreenshot(window(), QStringLiteral("technolog_state_%1").arg(language)).isEmpty());
     }
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"));
 }
 
 bool TstCorrectionsWithCore::backToStateScreens()

@@ -4,8 +4,8 @@
 #include "headerwidget.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
-#include "messagedialog.h"
 #include "panelkeys.h"
+#include "panelscreens.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "progressbardialog.h"
@@ -15,18 +15,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 constexpr quint16 paramState = 13;
-constexpr quint16 paramLanguage = 570;
 constexpr quint16 paramPasswordProtection = 571;
 constexpr quint16 paramPowerUnit = 1650;
 constexpr quint16 paramMotorType = 782;
@@ -55,8 +51,6 @@ const struct
 // The power unit kW, so that the catalogue's numbers read as they are.
 constexpr int kilowatts = 1;
 
-const QString notShown = QStringLiteral("---");
-
 // The wizard's way down to motor 137 of the shipped catalogue, "ВД
 // 16-96-650 4п", the one motor of its size, speed, power and voltage; and a
 // way that leaves it and its eight-pole twin.
@@ -76,48 +70,10 @@ const struct
     { 10283, 0.673f }, { 1051, 0.195f }, { 10087, 5.0f },     { 10468, 0.855f },
 };
 
-QString messageText(const MessageDialog *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
 } // namespace
 
 using namespace PanelKeys;
-
-// Acknowledges every message that comes up while it lives, each once, and
-// keeps their texts: a message shown twice is counted twice.
-class MessageWatch : public QObject
-{
-public:
-    MessageWatch()
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &MessageWatch::poll);
-        m_poll.start();
-    }
-
-    QStringList texts;
-
-private:
-    void poll()
-    {
-        for (MessageDialog *dialog : window()->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            texts.append(messageText(dialog));
-            dialog->accept();
-            // The offscreen platform does not hand the activation back to
-            // the window when the dialog closes, as a window system does.
-            QApplication::setActiveWindow(window());
-        }
-    }
-
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
+using namespace PanelScreens;
 
 // The panel in this process against the simulated controller, driven from
 // the keypad: a motor picked in the wizard down to one match reaches the
@@ -149,35 +105,12 @@ private slots:
 
 private:
     void set(const QString &line) { QVERIFY2(m_core->ok(line), qPrintable(line)); }
-    // Back to the main menu with Escape, then down the entries of path.
-    static bool openFromMainMenu(const QStringList &path);
-    // The language of the panel's texts, the screen on show made again in
-    // it.
-    void switchLanguage(const QString &code);
     // Chooses in the wizard's filter the item that reads value, with or
     // without its unit.
     static bool chooseFilter(int filter, const QString &value);
     static bool chooseFilters(const QStringList &values);
     static QStringList listedMotors();
     static QStringList buttonTexts();
-    // The value and unit a row of the current form shows for id.
-    static QString shownValue(quint16 id);
-    // The names of the rows of the current form that show no value.
-    static QStringList rowsWithoutValue();
-    // A screen built anew has its rows focused, laid out and refreshed
-    // once before it is saved.
-    static void settle()
-    {
-        QVERIFY(waitForCurrentRow());
-        QTest::qWait(700);
-    }
-    // Saves the screen from its first row as name and, when its rows do not
-    // fit, once more as name_end with its last row in view.
-    static void saveScreen(const QString &name);
-    // Enter on the button that reads text.
-    static bool pressButton(const QString &text);
-    // Types value into the edit row of id from the keys and enters it.
-    static bool enterValue(quint16 id, const QString &value);
 
     CoreSimProcess *m_core;
 };
@@ -197,40 +130,6 @@ void TstEquipmentWithCore::initTestCase()
 void TstEquipmentWithCore::cleanupTestCase()
 {
     m_core->ok(QStringLiteral("set %1 0").arg(paramLanguage));
-}
-
-bool TstEquipmentWithCore::openFromMainMenu(const QStringList &path)
-{
-    const QString mainMenu = QStringLiteral("МЕНЮ");
-    // A message acknowledged on the offscreen platform may leave the window
-    // inactive, the keys going nowhere.
-    QApplication::setActiveWindow(window());
-    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
-        return false;
-    for (int presses = 0; presses < 8 && window()->headerWidget()->title() != mainMenu; ++presses) {
-        const QString before = window()->headerWidget()->title();
-        press(Qt::Key_F3);
-        if (!QTest::qWaitFor([&] { return window()->headerWidget()->title() != before; }, 2000))
-            break;
-    }
-    if (window()->headerWidget()->title() != mainMenu)
-        return false;
-    for (const QString &entry : path)
-        if (!openEntry(entry))
-            return false;
-    return true;
-}
-
-void TstEquipmentWithCore::switchLanguage(const QString &code)
-{
-    const int language = code == QLatin1String("en") ? 1 : 0;
-    if (app()->parameters()->getInteger(paramLanguage) == language)
-        return;
-    const QString before = window()->headerWidget()->title();
-    set(QStringLiteral("set %1 %2").arg(paramLanguage).arg(language));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->headerWidget()->title() != before, 5000);
-    QApplication::setActiveWindow(window());
-    QTRY_VERIFY(QApplication::focusWidget());
 }
 
 bool TstEquipmentWithCore::chooseFilter(int filter, const QString &value)
@@ -278,57 +177,6 @@ QStringList TstEquipmentWithCore::buttonTexts()
     return texts;
 }
 
-QString TstEquipmentWithCore::shownValue(quint16 id)
-{
-    const int row = rowWithParam(id);
-    if (row < 0)
-        return QString();
-    const QWidget *widget = current()->rowWidget(row);
-    QString value;
-    if (const auto *edit = widget->findChild<QLineEdit *>())
-        value = edit->text();
-    else if (const auto *label = widget->findChild<QLabel *>(QStringLiteral("valueLabel_")))
-        value = label->text();
-    const auto *unit = widget->findChild<QLabel *>(QStringLiteral("unitLabel_"));
-    return unit && !unit->text().isEmpty() ? value + QLatin1Char(' ') + unit->text() : value;
-}
-
-QStringList TstEquipmentWithCore::rowsWithoutValue()
-{
-    QStringList names;
-    for (int row = 0; row < current()->rowCount(); ++row) {
-        const QWidget *widget = current()->rowWidget(row);
-        const auto *edit = widget->findChild<QLineEdit *>();
-        const auto *label = widget->findChild<QLabel *>(QStringLiteral("valueLabel_"));
-        if ((edit && edit->text() == notShown) || (label && label->text() == notShown)) {
-            const auto *name = widget->findChild<QLabel *>(QStringLiteral("nameLabel_"));
-            names.append(name ? name->text() : QString::number(row));
-        }
-    }
-    return names;
-}
-
-void TstEquipmentWithCore::saveScreen(const QString &name)
-{
-    QVERIFY(moveToRow(0));
-    settle();
-    QVERIFY(!saveScreenshot(window(), name).isEmpty());
-    if (current()->verticalScrollBar()->maximum() == 0)
-        return;
-    QVERIFY(moveToRow(current()->rowCount() - 1));
-    settle();
-    QVERIFY(!saveScreenshot(window(), name + QStringLiteral("_end")).isEmpty());
-}
-
-bool TstEquipmentWithCore::pressButton(const QString &text)
-{
-    const int row = rowWithText(text);
-    if (row < 0 || !moveToRow(row))
-        return false;
-    press(Qt::Key_F4);
-    return true;
-}
-
 // The motor stands and no password guards it: the fourteen values reach
 // the controller in their parameters' units, and the motor screen shows
 // them in the operator's.
@@ -357,7 +205,7 @@ void TstEquipmentWithCore::wizardAppliesTheOneMatchingMotor()
         { 1051, "0.1950 В/Об/мин" }, { 10024, "2" },
     };
     for (const auto &[id, text] : shown)
-        QTRY_COMPARE(shownValue(id), text);
+        QTRY_COMPARE(shownValueWithUnit(id), text);
 }
 
 void TstEquipmentWithCore::severalMatchesWriteNothing()
@@ -454,7 +302,7 @@ void TstEquipmentWithCore::screenshotsOfTheMotorScreen()
 {
     QVERIFY(openFromMainMenu({ "Оборудование", "Двигатель" }));
     for (const QString language : { "ru", "en" }) {
-        switchLanguage(language);
+        switchLanguage(*m_core, language, LanguageShows::NewTitle);
         for (const auto &[type, name] : motorTypes) {
             set(QStringLiteral("set %1 %2").arg(paramMotorType).arg(type));
             // The pole pairs are a row of the permanent-magnet motor only.
@@ -463,7 +311,7 @@ void TstEquipmentWithCore::screenshotsOfTheMotorScreen()
             saveScreen(QStringLiteral("motor_%1_%2").arg(QLatin1String(name), language));
         }
     }
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"), LanguageShows::NewTitle);
 }
 
 void TstEquipmentWithCore::screenshotsOfTheWizard()
@@ -471,7 +319,7 @@ void TstEquipmentWithCore::screenshotsOfTheWizard()
     QVERIFY(openFromMainMenu({ "Оборудование", "Двигатель", "Мастер выбора двигателя" }));
     for (const QString language : { "ru", "en" }) {
         // A new language makes the wizard anew, its filters not chosen.
-        switchLanguage(language);
+        switchLanguage(*m_core, language, LanguageShows::NewTitle);
         QVERIFY(chooseFilters(oneMotorFilters));
         QCOMPARE(listedMotors(), QStringList { oneMotorName });
         settle();
@@ -481,7 +329,7 @@ void TstEquipmentWithCore::screenshotsOfTheWizard()
         settle();
         QVERIFY(!saveScreenshot(window(), QStringLiteral("wizard_several_%1").arg(language)).isEmpty());
     }
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"), LanguageShows::NewTitle);
 }
 
 // Types whose screens differ: the basic channels only, PICv2 with its
@@ -492,7 +340,7 @@ void TstEquipmentWithCore::screenshotsOfTheSensorSettings()
     QTRY_COMPARE(app()->parameters()->getInteger(paramDhsType), qint64(5));
     QVERIFY(openFromMainMenu({ "Оборудование", "ТМС", "Параметры ТМС" }));
     for (const QString language : { "ru", "en" }) {
-        switchLanguage(language);
+        switchLanguage(*m_core, language, LanguageShows::NewTitle);
         for (const int type : { 5, 9, 18 }) {
             set(QStringLiteral("set %1 %2").arg(paramDhsType).arg(type));
             // The vibration along the motor is a row of type 18 only.
@@ -501,19 +349,7 @@ void TstEquipmentWithCore::screenshotsOfTheSensorSettings()
             saveScreen(QStringLiteral("dhs_settings_type%1_%2").arg(type).arg(language));
         }
     }
-    switchLanguage(QStringLiteral("ru"));
-}
-
-bool TstEquipmentWithCore::enterValue(quint16 id, const QString &value)
-{
-    const int row = rowWithParam(id);
-    if (row < 0 || !moveToRow(row))
-        return false;
-    press(Qt::Key_F4);
-    for (const QChar c : value)
-        press(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
-    press(Qt::Key_F4);
-    return true;
+    switchLanguage(*m_core, QStringLiteral("ru"), LanguageShows::NewTitle);
 }
 
 // A longer cable drops more voltage: the controller recommends a higher
@@ -538,7 +374,7 @@ void TstEquipmentWithCore::cableLengthMovesTheTapAndRemindsOfAdaptation()
     const float tap = m_core->value(paramRecommendedTap);
     QCOMPARE(m_core->value(paramTapVoltage), tap);
     QVERIFY(qAbs(m_core->value(paramRatio) - tap / 380.0f) < 1e-3f);
-    QTRY_COMPARE(shownValue(paramRecommendedTap), QStringLiteral("%1 В").arg(double(tap)));
+    QTRY_COMPARE(shownValueWithUnit(paramRecommendedTap), QStringLiteral("%1 В").arg(double(tap)));
     QTRY_COMPARE(messages.texts,
                  QStringList { QStringLiteral("Внимание!\nНеобходимо провести автоадаптацию") });
 
@@ -562,17 +398,17 @@ void TstEquipmentWithCore::screenshotsOfTheTransformerAndMeter()
     set(QStringLiteral("set %1 1").arg(paramMeterType));
     QVERIFY(openFromMainMenu({ "Оборудование", "ТМПН" }));
     for (const QString language : { "ru", "en" }) {
-        switchLanguage(language);
+        switchLanguage(*m_core, language, LanguageShows::NewTitle);
         QTRY_COMPARE(rowsWithoutValue(), QStringList());
         saveScreen(QStringLiteral("transformer_%1").arg(language));
     }
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"), LanguageShows::NewTitle);
     QVERIFY(openFromMainMenu({ "Оборудование", "Счётчик электроэнергии" }));
     QTRY_VERIFY(rowWithParam(1482) >= 0);
     QVERIFY(pressButton(QStringLiteral("Параметры связи счётчика электроэнергии")));
     QTRY_COMPARE(current()->objectName(), QStringLiteral("EmConnectForm"));
     for (const QString language : { "ru", "en" }) {
-        switchLanguage(language);
+        switchLanguage(*m_core, language, LanguageShows::NewTitle);
         settle();
         QVERIFY(!saveScreenshot(window(), QStringLiteral("energy_meter_link_%1").arg(language)).isEmpty());
         press(Qt::Key_F3);
@@ -583,7 +419,7 @@ void TstEquipmentWithCore::screenshotsOfTheTransformerAndMeter()
         press(Qt::Key_F4);
         QTRY_COMPARE(current()->objectName(), QStringLiteral("EmConnectForm"));
     }
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"), LanguageShows::NewTitle);
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 #include "mainapplication.h"
 #include "mainwindow.h"
 #include "panelkeys.h"
+#include "panelscreens.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "screenshot.h"
@@ -11,15 +12,10 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QScrollBar>
 #include <QtTest>
 
 namespace {
 
-constexpr quint16 paramLanguage = 570;
 constexpr quint16 paramPasswordProtection = 571;
 constexpr quint16 paramExtensionBoard = 1644;
 // Analog output 1: signal type, source, scale ends, value.
@@ -74,6 +70,7 @@ float expectedCurrent(float frequency)
 } // namespace
 
 using namespace PanelKeys;
+using namespace PanelScreens;
 
 // The panel in this process against the simulated controller, driven from
 // the keypad: analog output 1 set to the output frequency on a 0-50 Hz
@@ -97,12 +94,6 @@ private slots:
 private:
     void set(const QString &line) { QVERIFY2(m_core->ok(line), qPrintable(line)); }
     float simulatorValue(quint16 id);
-    // Back to the main menu with Escape, then down the entries of path.
-    static bool openFromMainMenu(const QStringList &path);
-    void switchLanguage(const QString &code);
-    // Types value into the edit row of id and takes it with Enter.
-    static bool enterValue(quint16 id, const QString &value);
-    static QString unitOf(quint16 id);
 
     CoreSimProcess *m_core;
 };
@@ -133,57 +124,6 @@ float TstOutputsWithCore::simulatorValue(quint16 id)
     return value;
 }
 
-bool TstOutputsWithCore::openFromMainMenu(const QStringList &path)
-{
-    const QString mainMenu = QStringLiteral("МЕНЮ");
-    for (int presses = 0; presses < 8 && window()->headerWidget()->title() != mainMenu; ++presses) {
-        const QString before = window()->headerWidget()->title();
-        press(Qt::Key_F3);
-        if (!QTest::qWaitFor([&] { return window()->headerWidget()->title() != before; }, 2000))
-            break;
-    }
-    if (window()->headerWidget()->title() != mainMenu)
-        return false;
-    for (const QString &entry : path)
-        if (!openEntry(entry))
-            return false;
-    return true;
-}
-
-void TstOutputsWithCore::switchLanguage(const QString &code)
-{
-    const int language = code == QLatin1String("en") ? 1 : 0;
-    if (app()->parameters()->getInteger(paramLanguage) == language)
-        return;
-    // The screen on show is made anew in the new language (its title may
-    // have no translation yet).
-    const QPointer<BaseForm> before = current();
-    set(QStringLiteral("set %1 %2").arg(paramLanguage).arg(language));
-    QTRY_VERIFY_WITH_TIMEOUT(before.isNull(), 5000);
-    QApplication::setActiveWindow(window());
-    QTRY_VERIFY(QApplication::focusWidget());
-}
-
-bool TstOutputsWithCore::enterValue(quint16 id, const QString &value)
-{
-    const int row = rowWithParam(id);
-    if (row < 0 || !moveToRow(row))
-        return false;
-    press(Qt::Key_F4);
-    for (const QChar c : value)
-        press(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
-    press(Qt::Key_F4);
-    return true;
-}
-
-QString TstOutputsWithCore::unitOf(quint16 id)
-{
-    const int row = rowWithParam(id);
-    const QLabel *unit
-        = row < 0 ? nullptr : current()->rowWidget(row)->findChild<QLabel *>(QStringLiteral("unitLabel_"));
-    return unit ? unit->text() : QString();
-}
-
 // The operator makes analog output 1 a 4-20 mA signal of the output
 // frequency on a 0-50 Hz scale: the scale ends read in hertz, and the
 // simulator's output follows the motor as it runs up and stops.
@@ -197,7 +137,7 @@ void TstOutputsWithCore::analogOutputFollowsTheMotor()
     QTRY_VERIFY(rowWithParam(paramScaleMax) >= 0);
     // The controller gives the scale ends the frequency's quantity; the
     // screen shows them in its unit.
-    QTRY_COMPARE_WITH_TIMEOUT(unitOf(paramScaleMax), QStringLiteral("Гц"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownUnit(paramScaleMax), QStringLiteral("Гц"), 3000);
     QVERIFY(enterValue(paramScaleMin, QStringLiteral("0")));
     QVERIFY(enterValue(paramScaleMax, QStringLiteral("50")));
     QTRY_COMPARE_WITH_TIMEOUT(simulatorValue(paramScaleMax), 50.0f, 3000);
@@ -240,18 +180,10 @@ void TstOutputsWithCore::screenshots()
     for (const QString &setting : shown.settings)
         set(setting);
     QTest::qWait(300);
-    switchLanguage(QStringLiteral("ru"));
+    switchLanguage(*m_core, QStringLiteral("ru"));
     QVERIFY(openFromMainMenu(shown.path));
-    switchLanguage(language);
-    QVERIFY(moveToRow(0));
-    QTest::qWait(400);
-    const QString name = QStringLiteral("outputs_%1_%2").arg(QString::fromLatin1(shown.name), language);
-    QVERIFY(!saveScreenshot(window(), name).isEmpty());
-    if (current()->verticalScrollBar()->maximum() == 0)
-        return;
-    QVERIFY(moveToRow(current()->rowCount() - 1));
-    QTest::qWait(400);
-    QVERIFY(!saveScreenshot(window(), name + QStringLiteral("_end")).isEmpty());
+    switchLanguage(*m_core, language);
+    saveScreen(QStringLiteral("outputs_%1_%2").arg(QString::fromLatin1(shown.name), language));
 }
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "messagedialog.h"
 #include "panelkeys.h"
+#include "panelscreens.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "pushbutton.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QtTest>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,7 +28,6 @@
 namespace {
 
 constexpr quint16 paramState = 13;
-constexpr quint16 paramLanguage = 570;
 constexpr quint16 paramPasswordProtection = 571;
 constexpr quint16 paramProtocol = 578;
 constexpr quint16 paramNtp = 1353;
@@ -42,8 +41,6 @@ const QString servicePassword = QStringLiteral("3333");
 // overvoltage protection's mode (43) at 1 and the undervoltage's (58) at 5.
 constexpr int overvoltageModeRegister = 1;
 constexpr int undervoltageModeRegister = 5;
-
-const QString notShown = QStringLiteral("---");
 
 // A port nobody listens on at this moment, for the panel's Modbus server
 // and its time requests.
@@ -77,6 +74,7 @@ QPair<quint32, quint32> nameWords(const QByteArray &text)
 } // namespace
 
 using namespace PanelKeys;
+using namespace PanelScreens;
 
 // Answers every password dialog with the service password and every
 // question with "Да" while it lives, and keeps the questions' texts.
@@ -150,22 +148,12 @@ private slots:
 
 private:
     void set(const QString &line) { QVERIFY2(m_core->ok(line), qPrintable(line)); }
-    // Back to the main menu with Escape, then down the entries of path.
-    static bool openFromMainMenu(const QStringList &path);
-    void switchLanguage(int language);
     // Chooses the entry of key in the combo box of id.
     static bool chooseValue(quint16 id, int key);
     static QString rowName(quint16 id);
-    // The names of the rows of the current form that show no value.
-    static QStringList rowsWithoutValue();
-    static void settle()
-    {
-        QVERIFY(waitForCurrentRow());
-        QTest::qWait(700);
-    }
-    // Saves the screen from its first row as name and, when its rows do not
-    // fit, once more as name_end with its last row in view.
-    static void saveScreen(const QString &name);
+    // The names of the rows of the current form that show no value: any
+    // value label or edit of the row, an empty one counting too.
+    static QStringList rowsWithoutAnyValue();
 
     CoreSimProcess *m_core;
     quint16 m_modbusPort = 0;
@@ -191,39 +179,6 @@ void TstSettingsWithCore::cleanupTestCase()
     m_core->ok(QStringLiteral("set %1 0").arg(paramLanguage));
 }
 
-bool TstSettingsWithCore::openFromMainMenu(const QStringList &path)
-{
-    const QString mainMenu = QStringLiteral("МЕНЮ");
-    QApplication::setActiveWindow(window());
-    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
-        return false;
-    for (int presses = 0; presses < 8 && window()->headerWidget()->title() != mainMenu; ++presses) {
-        const QString before = window()->headerWidget()->title();
-        press(Qt::Key_F3);
-        if (!QTest::qWaitFor([&] { return window()->headerWidget()->title() != before; }, 2000))
-            break;
-    }
-    if (window()->headerWidget()->title() != mainMenu)
-        return false;
-    for (const QString &entry : path)
-        if (!openEntry(entry))
-            return false;
-    return true;
-}
-
-void TstSettingsWithCore::switchLanguage(int language)
-{
-    if (app()->parameters()->getInteger(paramLanguage) == language)
-        return;
-    // Titles without a translation yet read the same in both languages:
-    // the screen made again is what tells.
-    const QPointer<BaseForm> before = current();
-    set(QStringLiteral("set %1 %2").arg(paramLanguage).arg(language));
-    QTRY_VERIFY_WITH_TIMEOUT(before.isNull() || current() != before, 5000);
-    QApplication::setActiveWindow(window());
-    QTRY_VERIFY(QApplication::focusWidget());
-}
-
 bool TstSettingsWithCore::chooseValue(quint16 id, int key)
 {
     const int row = rowWithParam(id);
@@ -244,7 +199,7 @@ QString TstSettingsWithCore::rowName(quint16 id)
     return name ? name->text() : QString();
 }
 
-QStringList TstSettingsWithCore::rowsWithoutValue()
+QStringList TstSettingsWithCore::rowsWithoutAnyValue()
 {
     QStringList names;
     for (int row = 0; row < current()->rowCount(); ++row) {
@@ -263,18 +218,6 @@ QStringList TstSettingsWithCore::rowsWithoutValue()
         }
     }
     return names;
-}
-
-void TstSettingsWithCore::saveScreen(const QString &name)
-{
-    QVERIFY(moveToRow(0));
-    settle();
-    QVERIFY(!saveScreenshot(window(), name).isEmpty());
-    if (current()->verticalScrollBar()->maximum() == 0)
-        return;
-    QVERIFY(moveToRow(current()->rowCount() - 1));
-    settle();
-    QVERIFY(!saveScreenshot(window(), name + QStringLiteral("_end")).isEmpty());
 }
 
 // English chosen with the keys: the screen on show is made again in it, and
@@ -302,7 +245,7 @@ void TstSettingsWithCore::languageChosenOnTheInterfaceScreen()
     QTRY_VERIFY2(condition->text().contains(QStringLiteral("STOP")), qPrintable(condition->text()));
     QTest::qWait(700);
     QVERIFY(!saveScreenshot(window(), QStringLiteral("settings_state_after_language_en")).isEmpty());
-    switchLanguage(0);
+    switchLanguage(*m_core, 0);
 }
 
 // Protocol 4 chosen with the keys: the panel serves map 4, whose holding
@@ -443,11 +386,11 @@ void TstSettingsWithCore::screenshots()
     QTest::qWait(500);
     QVERIFY(openFromMainMenu(path));
     for (const int language : { 0, 1 }) {
-        switchLanguage(language);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsWithoutValue(), QStringList(), 5000);
+        switchLanguage(*m_core, language);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsWithoutAnyValue(), QStringList(), 5000);
         saveScreen(QStringLiteral("settings_%1_%2").arg(name, language == 0 ? "ru" : "en"));
     }
-    switchLanguage(0);
+    switchLanguage(*m_core, 0);
 }
 
 int main(int argc, char *argv[])

@@ -1,11 +1,13 @@
 #include "baseeditwidget.h"
 #include "baseform.h"
+#include "dialogwatch.h"
 #include "headerwidget.h"
 #include "lineedit.h"
 #include "mainapplication.h"
 #include "mainwindow.h"
 #include "messagedialog.h"
 #include "panelkeys.h"
+#include "panelscreens.h"
 #include "panelwithcore.h"
 #include "parameters.h"
 #include "progressbardialog.h"
@@ -44,15 +46,10 @@ const QStringList driveScreens {
     "VsdConnectForm",
 };
 
-QString messageText(const QWidget *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
 } // namespace
 
 using namespace PanelKeys;
+using namespace PanelScreens;
 
 // The panel in this process against the simulated controller, driven from
 // the keypad: the drive's software updated with the main window following
@@ -81,11 +78,6 @@ private:
             if (dialog->isVisible() && dialog->text().startsWith(QStringLiteral("Обновление ПО ЧРП:")))
                 return dialog;
         return nullptr;
-    }
-    static void type(const QString &text)
-    {
-        for (const QChar c : text)
-            press(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
     }
 
     CoreSimProcess *m_core;
@@ -126,7 +118,7 @@ void TstVsdWithCore::softwareUpdateFromTheKeys()
     QString question;
     QTimer::singleShot(0, this, [&question] {
         if (auto *dialog = qobject_cast<MessageDialog *>(QApplication::activeModalWidget())) {
-            question = messageText(dialog);
+            question = DialogWatch::messageText(dialog);
             dialog->accept();
         }
     });
@@ -145,7 +137,7 @@ void TstVsdWithCore::softwareUpdateFromTheKeys()
     connect(&poll, &QTimer::timeout, this, [&done] {
         for (MessageDialog *dialog : window()->findChildren<MessageDialog *>())
             if (dialog->isVisible() && done.isEmpty()) {
-                done = messageText(dialog);
+                done = DialogWatch::messageText(dialog);
                 dialog->accept();
             }
     });
@@ -172,7 +164,7 @@ void TstVsdWithCore::ufPointHeldByTheController()
     press(Qt::Key_F4);
     QTRY_VERIFY(edit->isEditing());
     QApplication::setActiveWindow(window());
-    type(QStringLiteral("12.5"));
+    typeNumber(QStringLiteral("12.5"));
     press(Qt::Key_F4);
     QVERIFY(!edit->isEditing());
     QTRY_COMPARE_WITH_TIMEOUT(m_core->value(paramPointFrequency), 12.5f, 5000);

@@ -13,8 +13,8 @@ add_dependencies(tst_menuwalk zcu_fonts)
 # review: the protections, the start and technological modes with their
 # menus, the configurations and the settings wizard, the drive's screens.
 foreach(settings_test tst_protectionscreens tst_modescreens tst_configurations tst_dhsscreens tst_vsdscreens)
-    zcu_add_test(${settings_test} SOURCES ${settings_test}.cpp ../support/formrows.h ../support/rebuildrunner.h ../support/language.h
-                 ../support/screenshot.h ../support/screentest.h ../support/storefixture.h
+    zcu_add_test(${settings_test} SOURCES ${settings_test}.cpp ../support/dialogwatch.h ../support/formrows.h
+                 ../support/rebuildrunner.h ../support/language.h ../support/screenshot.h ../support/screentest.h ../support/storefixture.h
                  LIBRARIES zcu_screens zcu_resources)
     target_include_directories(${settings_test} PRIVATE ../support)
     target_compile_definitions(${settings_test} PRIVATE ZCU_FONTS_DIR="${ZCU_BIN_DIR}/fonts")

@@ -2,6 +2,7 @@
 #include "baseeditwidget.h"
 #include "combobox.h"
 #include "configurationsform.h"
+#include "dialogwatch.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "language.h"
@@ -30,6 +31,7 @@ namespace {
 using FormRows::buttonTexts;
 using FormRows::buttonWithText;
 using FormRows::className;
+using Answer = DialogWatch::Answer;
 
 constexpr quint16 paramState = 13;
 constexpr quint16 paramAccessLevel = 572;
@@ -47,80 +49,7 @@ QList<int> comboKeys(const BaseComboBox *combo)
     return keys;
 }
 
-QString messageText(const QWidget *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
-// What the operator answers to the next question.
-enum class Answer
-{
-    Yes,
-    No,
-    LeftAlone,
-};
-
-// The dialogs a key brings up, answered as told and remembered: questions,
-// messages (acknowledged) and progress dialogs (left open).
-class DialogWatch : public QObject
-{
-public:
-    DialogWatch(QWidget *window, Answer answer)
-        : m_window(window)
-        , m_answer(answer)
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &DialogWatch::poll);
-        m_poll.start();
-    }
-
-    QStringList questions;
-    QStringList messages;
-    QList<QPointer<ProgressBarDialog>> progress;
-
-private:
-    void poll()
-    {
-        for (ProgressBarDialog *dialog : m_window->findChildren<ProgressBarDialog *>())
-            if (!progress.contains(dialog))
-                progress.append(dialog);
-        for (MessageDialog *dialog : m_window->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            if (dialog->buttonCount() == 2)
-                answer(dialog);
-            else {
-                messages.append(messageText(dialog));
-                dialog->accept();
-            }
-        }
-    }
-
-    void answer(MessageDialog *question)
-    {
-        questions.append(messageText(question));
-        if (m_answer == Answer::LeftAlone) {
-            question->setCloseDialogInterval(settleMs);
-            question->startCloseDialogTimer();
-            return;
-        }
-        // "Нет" has the focus; Left moves it to "Да".
-        if (m_answer == Answer::Yes)
-            QTest::keyClick(question, Qt::Key_Left);
-        QTest::keyClick(question->button(question->focusedButton()), Qt::Key_Return);
-    }
-
-    QWidget *m_window;
-    Answer m_answer;
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Answer)
 
 // The configurations screens and the settings wizard on the shipped store,
 // offscreen in a real main window: their rows, the commands they give the

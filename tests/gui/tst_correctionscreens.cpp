@@ -34,18 +34,7 @@ using ScreenTest::Setup;
 
 BaseComboBox *comboOf(const BaseForm *form, quint16 id)
 {
-    for (int row = 0; form && row < form->rowCount(); ++row)
-        if (FormRows::paramId(form, row) == id)
-            return qobject_cast<BaseComboBox *>(form->rowWidget(row));
-    return nullptr;
-}
-
-QStringList itemTexts(const BaseComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; combo && i < combo->comboBox()->count(); ++i)
-        texts.append(combo->comboBox()->itemText(i));
-    return texts;
+    return qobject_cast<BaseComboBox *>(FormRows::rowOf(form, id));
 }
 
 } // namespace
@@ -147,7 +136,7 @@ void TstCorrectionScreens::correctionsSwitchLeadsTheMenu()
     const BaseComboBox *corrections = qobject_cast<BaseComboBox *>(form->rowWidget(0));
     QVERIFY(corrections);
     QCOMPARE(corrections->paramId(), CorrectionsForm::paramCorrections);
-    QCOMPARE(itemTexts(corrections), QStringList({ "Откл", "Вкл" }));
+    QCOMPARE(FormRows::itemTexts(corrections), QStringList({ "Откл", "Вкл" }));
     QCOMPARE(corrections->comboBox()->currentText(), QStringLiteral("Вкл"));
     QCOMPARE(FormRows::buttonTexts(form).size(), CorrectionForm::quantityCount);
 }

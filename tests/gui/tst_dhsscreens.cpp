@@ -5,6 +5,7 @@
 #include "dhsconnectform.h"
 #include "dhsmenu.h"
 #include "dhssettingform.h"
+#include "dialogwatch.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "language.h"
@@ -39,55 +40,6 @@ const QString readStatic = QStringLiteral("Чтение статических �
 
 // What every sensor reports, in the screen's order with the rest.
 const QList<quint16> basicChannels { 15002, 15004, 15003, 15001, 15007, 15008 };
-
-QString messageText(const QWidget *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
-// The questions and messages on show, answered and acknowledged as they
-// come: questions with "Да" or "Нет", messages with "Ok".
-class DialogWatch : public QObject
-{
-public:
-    DialogWatch(QWidget *window, bool yes)
-        : m_window(window)
-        , m_yes(yes)
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &DialogWatch::poll);
-        m_poll.start();
-    }
-
-    QStringList questions;
-    QStringList messages;
-
-private:
-    void poll()
-    {
-        for (MessageDialog *dialog : m_window->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            if (dialog->buttonCount() == 2) {
-                questions.append(messageText(dialog));
-                // "Нет" has the focus; Left moves it to "Да".
-                if (m_yes)
-                    QTest::keyClick(dialog, Qt::Key_Left);
-                QTest::keyClick(dialog->button(dialog->focusedButton()), Qt::Key_Return);
-            } else {
-                messages.append(messageText(dialog));
-                dialog->accept();
-            }
-        }
-    }
-
-    QWidget *m_window;
-    bool m_yes;
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
 
 QList<quint16> writtenIds(const QSignalSpy &writes)
 {

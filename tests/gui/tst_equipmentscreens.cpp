@@ -56,8 +56,6 @@ private slots:
     void screenshots();
 
 private:
-    QWidget *rowOf(quint16 id) const;
-    QStringList comboTexts(quint16 id) const;
 };
 
 void TstEquipmentScreens::initTestCase()
@@ -140,33 +138,15 @@ void TstEquipmentScreens::transformerRowsFollowTheirSelectors()
             { TransForm::paramTapSelection, 1 },
             { TransForm::paramCrossUnit, 0 } });
     QVERIFY(ScreenTest::openScreen(*m_window, QStringLiteral("TransForm"), settleMs));
-    QCOMPARE(comboTexts(TransForm::paramCableCross),
+    QCOMPARE(FormRows::comboTexts(current(), TransForm::paramCableCross),
              QStringList({ "10 мм2", "16 мм2", "25 мм2", "35 мм2", "50 мм2", "70 мм2" }));
-    QVERIFY(qobject_cast<BaseStatusWidget *>(rowOf(paramTapVoltage)));
+    QVERIFY(qobject_cast<BaseStatusWidget *>(FormRows::rowOf(current(), paramTapVoltage)));
 
     m_store->report(TransForm::paramCrossUnit, 1.0f);
     m_store->report(TransForm::paramTapSelection, 0.0f);
-    QTRY_COMPARE(comboTexts(TransForm::paramCableCross),
+    QTRY_COMPARE(FormRows::comboTexts(current(), TransForm::paramCableCross),
                  QStringList({ "8 AWG", "6 AWG", "4 AWG", "2 AWG", "1 AWG", "1/0 AWG" }));
-    QVERIFY(qobject_cast<BaseEditWidget *>(rowOf(paramTapVoltage)));
-}
-
-QWidget *TstEquipmentScreens::rowOf(quint16 id) const
-{
-    BaseForm *form = current();
-    for (int row = 0; form && row < form->rowCount(); ++row)
-        if (FormRows::paramId(form, row) == id)
-            return form->rowWidget(row);
-    return nullptr;
-}
-
-QStringList TstEquipmentScreens::comboTexts(quint16 id) const
-{
-    QStringList texts;
-    if (const auto *combo = qobject_cast<BaseComboBox *>(rowOf(id)))
-        for (int i = 0; i < combo->comboBox()->count(); ++i)
-            texts.append(combo->comboBox()->itemText(i));
-    return texts;
+    QVERIFY(qobject_cast<BaseEditWidget *>(FormRows::rowOf(current(), paramTapVoltage)));
 }
 
 void TstEquipmentScreens::motorCurrentShowsTheStationsLimit_data()

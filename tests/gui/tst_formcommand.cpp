@@ -1,3 +1,4 @@
+#include "dialogwatch.h"
 #include "formcommand.h"
 #include "guicontext.h"
 #include "messagedialog.h"
@@ -5,8 +6,6 @@
 #include "pushbutton.h"
 #include "storefixture.h"
 
-#include <functional>
-#include <QLabel>
 #include <QPointer>
 #include <QtTest>
 
@@ -24,12 +23,6 @@ constexpr const char *whileRunning
     = QT_TRANSLATE_NOOP("QObject", "Для загрузки уставок остановите двигатель!");
 constexpr const char *progressTitle = QT_TRANSLATE_NOOP("QObject", "Загрузка уставок из профиля %1...");
 
-QString messageText(const QWidget *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
 QStringList *capturedWarnings = nullptr;
 
 void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -37,53 +30,6 @@ void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &m
     if (type == QtWarningMsg)
         capturedWarnings->append(message);
 }
-
-// The dialogs the command brings up over the screen: questions answered as
-// told (after beforeAnswer), messages acknowledged, progress dialogs left
-// alone; all remembered.
-class DialogWatch : public QObject
-{
-public:
-    DialogWatch(QWidget *screen, bool yes)
-        : m_screen(screen)
-        , m_yes(yes)
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &DialogWatch::poll);
-        m_poll.start();
-    }
-
-    std::function<void()> beforeAnswer;
-    QStringList questions;
-    QStringList messages;
-
-private:
-    void poll()
-    {
-        for (MessageDialog *dialog : m_screen->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            if (dialog->buttonCount() == 1) {
-                messages.append(messageText(dialog));
-                dialog->accept();
-                continue;
-            }
-            questions.append(messageText(dialog));
-            if (beforeAnswer)
-                beforeAnswer();
-            // "Нет" has the focus; Left moves it to "Да".
-            if (m_yes)
-                QTest::keyClick(dialog, Qt::Key_Left);
-            QTest::keyClick(dialog->button(dialog->focusedButton()), Qt::Key_Return);
-        }
-    }
-
-    QWidget *m_screen;
-    bool m_yes;
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
 
 } // namespace
 
@@ -251,7 +197,8 @@ void TstFormCommand::answeredYesWritesOnceAndWaitsForZero()
     QPointer<ProgressBarDialog> progress = progressDialogs().first();
     QVERIFY(progress->isVisible());
     QVERIFY(progress->isModal());
-    QVERIFY(messageText(progress).startsWith(QStringLiteral("Загрузка уставок из профиля 3...")));
+    QVERIFY(
+        DialogWatch::messageText(progress).startsWith(QStringLiteral("Загрузка уставок из профиля 3...")));
 
     // Still at work; a parameter it is not bound to says nothing.
     m_store->report(watched, 1);
@@ -282,7 +229,7 @@ void TstFormCommand::progressDeletedAfterTimeOut()
     QVERIFY(watch.questions.isEmpty());
     QCOMPARE(progressDialogs().size(), 1);
     QPointer<ProgressBarDialog> progress = progressDialogs().first();
-    QVERIFY(messageText(progress).startsWith(QStringLiteral("Ожидание применения...")));
+    QVERIFY(DialogWatch::messageText(progress).startsWith(QStringLiteral("Ожидание применения...")));
 
     m_store->report(commandParam, 1);
     QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 5000);

@@ -1,7 +1,7 @@
+#include "dialogwatch.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "mainwindow.h"
-#include "messagedialog.h"
 #include "parameters.h"
 #include "pushbutton.h"
 #include "rebuildrunner.h"
@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -22,55 +21,6 @@ constexpr quint16 paramDriveType = 685;
 constexpr quint16 paramExtensionBoard = 1644;
 
 using ScreenTest::Setup;
-
-QString messageText(const MessageDialog *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
-// Answers every question with "Да" or "Нет" and acknowledges every
-// message that comes up while it lives, keeping their texts.
-class DialogWatch : public QObject
-{
-public:
-    DialogWatch(QWidget *window, bool yes)
-        : m_window(window)
-        , m_yes(yes)
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &DialogWatch::poll);
-        m_poll.start();
-    }
-
-    QStringList questions;
-    QStringList messages;
-
-private:
-    void poll()
-    {
-        for (MessageDialog *dialog : m_window->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            if (dialog->buttonCount() == 2) {
-                questions.append(messageText(dialog));
-                // "Нет" has the focus; Left moves it to "Да".
-                if (m_yes)
-                    QTest::keyClick(dialog, Qt::Key_Left);
-                QTest::keyClick(dialog->button(dialog->focusedButton()), Qt::Key_Return);
-            } else {
-                messages.append(messageText(dialog));
-                dialog->accept();
-            }
-        }
-    }
-
-    QWidget *m_window;
-    bool m_yes;
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
 
 QList<int> sortedIds(const BaseForm *form)
 {
@@ -272,11 +222,8 @@ void TstOutputScreens::scaleEndsTakeTheSourcesUnit()
     m_store->report(scaleMax, physicActivePower, ParamCmd::Physic);
     QTest::qWait(settleMs);
     const BaseForm *form = current();
-    int row = 0;
-    while (row < form->rowCount() && FormRows::paramId(form, row) != scaleMax)
-        ++row;
-    QVERIFY(row < form->rowCount());
-    const QWidget *widget = form->rowWidget(row);
+    const QWidget *widget = FormRows::rowOf(form, scaleMax);
+    QVERIFY(widget);
     QCOMPARE(widget->findChild<QLabel *>(QStringLiteral("unitLabel_"))->text(), QStringLiteral("кВт"));
     QCOMPARE(widget->findChild<QLineEdit *>()->text(), QStringLiteral("5.0"));
     QCOMPARE(m_store->params->getData(scaleMax), stored);

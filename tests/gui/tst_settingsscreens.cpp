@@ -1,10 +1,10 @@
 #include "basecombobox.h"
 #include "basestatuswidget.h"
 #include "combobox.h"
+#include "dialogwatch.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "mainwindow.h"
-#include "messagedialog.h"
 #include "parameterdef.h"
 #include "parameters.h"
 #include "pushbutton.h"
@@ -15,7 +15,6 @@
 #include "storefixture.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -28,61 +27,9 @@ constexpr quint16 paramGuiRevision = 1103;
 
 using ScreenTest::Setup;
 using Writes = QList<QPair<int, float>>;
-
-enum class Answer
-{
-    Yes,
-    No,
-    // The question closes by its own timer.
-    LeftAlone,
-};
-
-// Answers every question that comes up while it lives, each once, and
-// keeps their texts.
-class QuestionWatch : public QObject
-{
-public:
-    QuestionWatch(QWidget *window, Answer answer)
-        : m_window(window)
-        , m_answer(answer)
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &QuestionWatch::poll);
-        m_poll.start();
-    }
-
-    QStringList questions;
-
-private:
-    void poll()
-    {
-        for (MessageDialog *dialog : m_window->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-            questions.append(label ? label->text() : QString());
-            if (m_answer == Answer::LeftAlone) {
-                dialog->setCloseDialogInterval(settleMs);
-                dialog->startCloseDialogTimer();
-                continue;
-            }
-            // "Нет" has the focus; Left moves it to "Да".
-            if (m_answer == Answer::Yes)
-                QTest::keyClick(dialog, Qt::Key_Left);
-            QTest::keyClick(dialog->button(dialog->focusedButton()), Qt::Key_Return);
-        }
-    }
-
-    QWidget *m_window;
-    Answer m_answer;
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
+using Answer = DialogWatch::Answer;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Answer)
 
 // The settings and notebook screens on the shipped store, offscreen in a
 // real main window: the rows their switches bring and take, the lists they
@@ -109,7 +56,6 @@ private slots:
 
 private:
     BaseForm *open(const QString &screen, const Setup &setup);
-    QWidget *rowOf(quint16 id) const;
 
     QList<quint16> m_asked;
     bool m_granted = true;
@@ -141,15 +87,6 @@ BaseForm *TstSettingsScreens::open(const QString &screen, const Setup &setup)
 {
     apply(setup);
     return ScreenTest::openScreen(*m_window, screen, settleMs);
-}
-
-QWidget *TstSettingsScreens::rowOf(quint16 id) const
-{
-    BaseForm *form = current();
-    for (int row = 0; form && row < form->rowCount(); ++row)
-        if (FormRows::paramId(form, row) == id)
-            return form->rowWidget(row);
-    return nullptr;
 }
 
 void TstSettingsScreens::switchesRebuildTheScreen_data()
@@ -262,7 +199,7 @@ void TstSettingsScreens::listsOffered()
     QFETCH(QList<int>, keys);
     QFETCH(QStringList, ends);
     QVERIFY(open(screen, setup));
-    const auto *box = qobject_cast<BaseComboBox *>(rowOf(quint16(id)));
+    const auto *box = qobject_cast<BaseComboBox *>(FormRows::rowOf(current(), quint16(id)));
     QVERIFY(box);
     QList<int> offered;
     for (int i = 0; i < box->comboBox()->count(); ++i)
@@ -338,7 +275,7 @@ void TstSettingsScreens::commandButtons()
     QTest::qWait(settleMs);
 
     m_granted = granted;
-    QuestionWatch watch(m_window.get(), answer);
+    DialogWatch watch(m_window.get(), answer);
     QSignalSpy written(m_store->params.get(), &Parameters::signalParamWrite);
     QTest::keyClick(form->rowWidget(row), Qt::Key_Return);
     QTest::qWait(answer == Answer::LeftAlone ? 5 * settleMs : settleMs);
@@ -365,7 +302,7 @@ void TstSettingsScreens::revisionInEightHexDigits()
     QFETCH(QString, shown);
     QVERIFY(open(QStringLiteral("StationForm"), {}));
     m_store->reportWord(paramGuiRevision, revision);
-    QWidget *row = rowOf(paramGuiRevision);
+    QWidget *row = FormRows::rowOf(current(), paramGuiRevision);
     QVERIFY(qobject_cast<BaseStatusWidget *>(row));
     QCOMPARE(row->findChild<QLabel *>(QStringLiteral("nameLabel_"))->text(),
              QStringLiteral("Ревизия ПО GUI"));

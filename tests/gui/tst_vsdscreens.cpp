@@ -1,8 +1,8 @@
 #include "baseparamwidget.h"
+#include "dialogwatch.h"
 #include "formrows.h"
 #include "guicontext.h"
 #include "mainwindow.h"
-#include "messagedialog.h"
 #include "parameters.h"
 #include "progressbardialog.h"
 #include "pushbutton.h"
@@ -32,55 +32,6 @@ constexpr quint16 paramMotorType = 782;
 constexpr quint16 paramAccessLevel = 572;
 constexpr quint16 paramControlSource = 10524;
 constexpr quint16 paramCurveType = VsdUfSettingForm::paramCurveType;
-
-QString messageText(const MessageDialog *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel_"));
-    return label ? label->text() : QString();
-}
-
-// Answers every question with "Да" or "Нет" and acknowledges every
-// message that comes up while it lives, keeping their texts.
-class DialogWatch : public QObject
-{
-public:
-    DialogWatch(QWidget *window, bool yes)
-        : m_window(window)
-        , m_yes(yes)
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &DialogWatch::poll);
-        m_poll.start();
-    }
-
-    QStringList questions;
-    QStringList messages;
-
-private:
-    void poll()
-    {
-        for (MessageDialog *dialog : m_window->findChildren<MessageDialog *>()) {
-            if (!dialog->isVisible() || m_seen.contains(dialog))
-                continue;
-            m_seen.append(dialog);
-            if (dialog->buttonCount() == 2) {
-                questions.append(messageText(dialog));
-                // "Нет" has the focus; Left moves it to "Да".
-                if (m_yes)
-                    QTest::keyClick(dialog, Qt::Key_Left);
-                QTest::keyClick(dialog->button(dialog->focusedButton()), Qt::Key_Return);
-            } else {
-                messages.append(messageText(dialog));
-                dialog->accept();
-            }
-        }
-    }
-
-    QWidget *m_window;
-    bool m_yes;
-    QTimer m_poll;
-    QList<QPointer<MessageDialog>> m_seen;
-};
 
 QList<QPair<quint16, float>> writesOf(const QSignalSpy &writes)
 {

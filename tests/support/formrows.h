@@ -1,7 +1,9 @@
 #pragma once
 
+#include "basecombobox.h"
 #include "baseform.h"
 #include "baseparamwidget.h"
+#include "combobox.h"
 #include "pushbutton.h"
 
 #include <QLabel>
@@ -23,6 +25,29 @@ inline quint16 paramId(const BaseForm *form, int row)
 {
     const auto *widget = qobject_cast<const BaseParamWidget *>(form->rowWidget(row));
     return widget ? widget->paramId() : 0;
+}
+
+// The row bound to id, null when the form has none.
+inline QWidget *rowOf(const BaseForm *form, quint16 id)
+{
+    for (int row = 0; form && row < form->rowCount(); ++row)
+        if (paramId(form, row) == id)
+            return form->rowWidget(row);
+    return nullptr;
+}
+
+inline QStringList itemTexts(const BaseComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; combo && i < combo->comboBox()->count(); ++i)
+        texts.append(combo->comboBox()->itemText(i));
+    return texts;
+}
+
+// The items the combo box row of id offers, none when the row is no combo box.
+inline QStringList comboTexts(const BaseForm *form, quint16 id)
+{
+    return itemTexts(qobject_cast<const BaseComboBox *>(rowOf(form, id)));
 }
 
 inline QList<quint16> paramIds(const BaseForm *form)
