@@ -22,9 +22,9 @@ constexpr int probeLimitMs = 2000;
 constexpr qint64 residentSlackKb = 2 * 1024;
 constexpr int syncLimitMs = 120000;
 
-// The clock and the run / stop time count on by themselves between the
-// panel's read and the dump.
-const QSet<quint16> tickingOnTheirOwn { 528, 529, 562 };
+// The clock, the run / stop times and the station's total run and stop
+// times count on by themselves between the panel's read and the dump.
+const QSet<quint16> tickingOnTheirOwn { 518, 519, 524, 528, 529, 562 };
 
 quint32 floatWord(float value)
 {
