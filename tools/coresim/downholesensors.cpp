@@ -5,36 +5,16 @@
 #include "parametertable.h"
 #include "usbdrive.h"
 
-#include <cmath>
-#include <QRandomGenerator>
-
 const QString DownholeSensors::surfaceUnitFile = QStringLiteral("dhs_tmsn.cfg");
 const QString DownholeSensors::downholeUnitFile = QStringLiteral("dhs_tmsp.cfg");
 
 namespace {
 
-// The link counters: requests, answers, errors of any kind, time-outs, CRC
-// errors, exception answers and the quality (percent of the requests
-// answered without error).
-enum : quint16
-{
-    LinkRequests = 901,
-    LinkAnswers = 902,
-    LinkErrors = 903,
-    LinkTimeouts = 904,
-    LinkCrcErrors = 905,
-    LinkExceptions = 906,
-    LinkQuality = 907,
-};
-const quint16 linkCounters[]
-    = { LinkRequests, LinkAnswers, LinkErrors, LinkTimeouts, LinkCrcErrors, LinkExceptions, LinkQuality };
-
-// A link over the power cable loses an exchange now and then: the share of
-// requests that time out, that come back with a bad CRC and that the
-// sensor answers with an exception.
-constexpr double timeoutShare = 0.02;
-constexpr double crcErrorShare = 0.01;
-constexpr double exceptionShare = 0.005;
+// The link counters 901-907. A link over the power cable loses an exchange
+// now and then: the shares of requests that time out, that come back with
+// a bad CRC and that the sensor answers with an exception.
+constexpr quint16 firstLinkCounter = 901;
+constexpr LinkCounters::Shares powerCableLink { 0.02, 0.01, 0.005 };
 
 // What the sensors measure, in the parameters' own units: MPa, °C, g,
 // m/s, m3/day and ohm.
@@ -160,6 +140,7 @@ QVector<quint16> channelsOf(qint64 type)
 
 DownholeSensors::DownholeSensors(ParameterTable &parameters)
     : m_parameters(parameters)
+    , m_link(parameters, firstLinkCounter, powerCableLink)
 { }
 
 int DownholeSensors::findConfigurationFiles(const UsbDrive &usb)
@@ -204,24 +185,8 @@ void DownholeSensors::followType(const Motor &motor)
 
 void DownholeSensors::exchange(const Motor &motor)
 {
-    count(LinkRequests);
-    const double draw = QRandomGenerator::global()->generateDouble();
-    if (draw < timeoutShare) {
-        count(LinkTimeouts);
-    } else {
-        count(LinkAnswers);
-        if (draw < timeoutShare + crcErrorShare)
-            count(LinkCrcErrors);
-        else if (draw < timeoutShare + crcErrorShare + exceptionShare)
-            count(LinkExceptions);
-        else
-            refreshChannels(motor);
-    }
-    const float errors = m_parameters.value(LinkTimeouts) + m_parameters.value(LinkCrcErrors)
-        + m_parameters.value(LinkExceptions);
-    const float requests = m_parameters.value(LinkRequests);
-    m_parameters.setValue(LinkErrors, errors);
-    m_parameters.setValue(LinkQuality, std::round((requests - errors) / requests * 1000.0f) / 10.0f);
+    if (m_link.exchange())
+        refreshChannels(motor);
 }
 
 void DownholeSensors::refreshChannels(const Motor &motor)
@@ -233,14 +198,8 @@ void DownholeSensors::refreshChannels(const Motor &motor)
     }
 }
 
-void DownholeSensors::count(quint16 counter)
-{
-    m_parameters.setValue(counter, m_parameters.value(counter) + 1.0f);
-}
-
 void DownholeSensors::clearLinkCounters()
 {
     qInfo("Downhole sensor link counters cleared");
-    for (quint16 counter : linkCounters)
-        m_parameters.setValue(counter, 0.0f);
+    m_link.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linkcounters.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QVector>
@@ -49,9 +51,9 @@ private:
     void followType(const Motor &motor);
     void exchange(const Motor &motor);
     void refreshChannels(const Motor &motor);
-    void count(quint16 counter);
 
     ParameterTable &m_parameters;
+    LinkCounters m_link;
     // -1 until the first tick, so that the type of a fresh station applies.
     qint64 m_type = -1;
     QVector<quint16> m_channels;

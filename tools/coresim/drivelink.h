@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linkcounters.h"
+
 #include <QElapsedTimer>
 
 class ParameterTable;
@@ -23,9 +25,7 @@ public:
     void clearCounters();
 
 private:
-    void exchange();
-    void count(quint16 counter);
-
     ParameterTable &m_parameters;
+    LinkCounters m_link;
     QElapsedTimer m_sinceExchange;
 };
