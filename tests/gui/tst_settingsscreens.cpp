@@ -56,9 +56,6 @@ private slots:
 
 private:
     BaseForm *open(const QString &screen, const Setup &setup);
-
-    QList<quint16> m_asked;
-    bool m_granted = true;
 };
 
 void TstSettingsScreens::initTestCase()
@@ -69,12 +66,7 @@ void TstSettingsScreens::initTestCase()
 void TstSettingsScreens::init()
 {
     useNewStore();
-    m_asked.clear();
-    m_granted = true;
-    GuiContext::isAccess = [this](QWidget *, quint16 id, int, const QString &) {
-        m_asked.append(id);
-        return m_granted;
-    };
+    recordAccessChecks();
     QVERIFY(showMainWindow());
 }
 

@@ -89,9 +89,6 @@ private slots:
 
 private:
     BaseForm *showScreen(const QString &name) { return ScreenTest::openScreen(*m_window, name, settleMs); }
-
-    QList<quint16> m_asked;
-    bool m_granted = true;
 };
 
 void TstVsdScreens::initTestCase()
@@ -102,12 +99,7 @@ void TstVsdScreens::initTestCase()
 void TstVsdScreens::init()
 {
     useNewStore();
-    m_asked.clear();
-    m_granted = true;
-    GuiContext::isAccess = [this](QWidget *, quint16 id, int, const QString &) {
-        m_asked.append(id);
-        return m_granted;
-    };
+    recordAccessChecks();
     QVERIFY(showMainWindow());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guicontext.h"
 #include "mainwindow.h"
 #include "screentest.h"
 #include "stackedform.h"
@@ -29,6 +30,17 @@ protected:
         return ScreenTest::loadPanelStyle(QStringLiteral(ZCU_FONTS_DIR "/OpenSansCondensed-Bold.ttf"));
     }
 #endif
+
+    // Access checks answer m_granted and record the parameter asked for.
+    void recordAccessChecks()
+    {
+        m_asked.clear();
+        m_granted = true;
+        GuiContext::isAccess = [this](QWidget *, quint16 id, int, const QString &) {
+            m_asked.append(id);
+            return m_granted;
+        };
+    }
 
     void useNewStore()
     {
@@ -61,6 +73,8 @@ protected:
 
     std::unique_ptr<StoreFixture> m_store;
     std::unique_ptr<MainWindow> m_window;
+    QList<quint16> m_asked;
+    bool m_granted = true;
 };
 
 } // namespace ScreenTest
